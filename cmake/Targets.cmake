@@ -1,0 +1,37 @@
+# How every target of the project is compiled.
+
+set(RADEVER_SANITIZERS "" CACHE STRING "Comma-separated sanitizers for the game and its tests")
+
+# Sets OUT to the sources in and below the given folders.
+function(radever_sources out)
+  list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Gives a target the sanitizers and the precompiled header. Sanitized builds leave the game's own code unoptimised,
+# which compiles three times faster; HOT marks code that runs so often that tests would crawl without optimisation.
+function(radever_configure target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "HOT" "" "")
+  target_compile_definitions(${target} PRIVATE RADEVER_PCH)
+  target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")
+  if(RADEVER_SANITIZERS)
+    target_compile_options(${target} PRIVATE -fsanitize=${RADEVER_SANITIZERS} -fno-sanitize-recover=all
+                           -fno-omit-frame-pointer -gline-tables-only $<$<BOOL:${ARG_HOT}>:-O1>)
+    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
+    target_link_options(${target} PUBLIC -fsanitize=${RADEVER_SANITIZERS})
+  endif()
+endfunction()
+
+# A library that can include only the named folders of src/, so that an include pointing upwards fails to build.
+function(radever_layer target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;SEES")
+  add_library(${target} STATIC ${ARG_SOURCES})
+  set(view "${PROJECT_BINARY_DIR}/layers/${target}")
+  file(MAKE_DIRECTORY "${view}")
+  foreach(folder IN LISTS ARG_SEES)
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${folder}" "${view}/${folder}" SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PRIVATE "${view}")
+  radever_configure(${target} HOT)
+endfunction()
