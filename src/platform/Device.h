@@ -1,0 +1,54 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace radever::platform {
+
+class Archives;
+class Clock;
+class Entropy;
+class Files;
+class Gpu;
+class Http;
+class Java;
+class Pictures;
+class PreferenceStore;
+class Speaker;
+class Typesetter;
+class Window;
+
+/// Everything that the game needs of the machine it runs on. A port implements this and nothing else.
+/// Each facility lives as long as the device and, unless its header says otherwise, is for the main thread.
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  virtual platform::Window& Window() = 0;
+  virtual platform::Clock& Clock() = 0;
+  virtual platform::Entropy& Entropy() = 0;
+  virtual PreferenceStore& Preferences() = 0;
+  virtual platform::Files& Files() = 0;
+  virtual platform::Http& Http() = 0;
+  virtual platform::Archives& Archives() = 0;
+  virtual platform::Pictures& Pictures() = 0;
+  virtual platform::Speaker& Speaker() = 0;
+  virtual platform::Java& Java() = 0;
+  virtual platform::Typesetter& Typesetter() = 0;
+  /// Ask only in order to draw: a device without a display makes its graphics context on the first call.
+  virtual platform::Gpu& Gpu() = 0;
+
+  /// Every address, id, token and reserved name, as one JSON object.
+  virtual const nlohmann::ordered_json& Settings() const = 0;
+  /// The text setting of that name; throws when there is none.
+  std::string Setting(std::string_view name) const;
+
+  virtual std::string Version() const = 0;
+  /// True in the development environment, where the game leaves the phone's services alone.
+  virtual bool IsDevelopment() const = 0;
+  /// Closes the game as the window's button does: it is paused, and so saved, first.
+  virtual void Quit() = 0;
+};
+
+}  // namespace radever::platform
