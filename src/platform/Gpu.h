@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace radever::platform {
+
+/// Draws textured triangles. Every position is in pixels from the top left, every picture is rows of RGBA bytes from
+/// the top, and every colour is premultiplied, so a colour with no alpha adds light.
+class Gpu {
+ public:
+  /// How many textures one batch can draw from.
+  static constexpr std::size_t kTextureSlots = 4;
+
+  /// As a target, `None` is the screen.
+  enum class TextureId : std::uint32_t { None };
+
+  struct Area {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Area&) const = default;
+  };
+
+  struct Vertex {
+    float x, y;
+    float u, v;
+    std::array<std::uint8_t, 4> color;
+    float slot;  ///< Which of the batch's textures to sample.
+  };
+
+  /// A shader's input. Those that the shader does not know are ignored; those left out are zero.
+  struct Property {
+    std::string_view name;
+    std::array<float, 4> value;
+  };
+
+  /// A run of triangles that costs one draw call. The shaders are:
+  /// - "Default": the texture times the vertex colour, and the only one that reads more than the first texture;
+  /// - "Sweep": the same with a slanted shine, which crosses "_SpriteRect" as the x of "_SweepOffset" goes from -1 to
+  /// 1;
+  /// - "Scroll": the same moved by the offset of "_MainTex", repeating within "_SpriteRect";
+  /// - "Hidden/Blur": a horizontal (pass 0) or vertical (pass 1) blur that reaches "_BlurSize" pixels each way.
+  struct Batch {
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    std::span<const TextureId> textures;
+    Area clip;
+    std::string_view shader = "Default";
+    int pass = 0;
+    std::span<const Property> properties;
+  };
+
+  virtual ~Gpu() = default;
+
+  /// Without pixels the texture starts transparent.
+  virtual TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) = 0;
+  /// Replaces whole rows of a texture that has no mipmaps.
+  virtual void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+
+  /// Clears the target and makes it the one that `Draw` uses.
+  virtual void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) = 0;
+  /// The geometry that the following batches index.
+  virtual void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) = 0;
+  /// Throws when there is no such shader or pass.
+  virtual void Draw(const Batch& batch) = 0;
+  [[nodiscard]] virtual std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) = 0;
+};
+
+}  // namespace radever::platform

@@ -1,0 +1,203 @@
+#include "platform/desktop/GlGpu.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+#include "platform/desktop/GlShaders.h"
+
+namespace radever::platform {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+// Smaller levels would mix the neighbours of an atlas into each other.
+constexpr int kSmallestMipmap = 3;
+
+GLuint Name(Gpu::TextureId texture) { return static_cast<GLuint>(texture); }
+
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint Link(const shaders::Shader& shader, int pass, std::size_t slots) {
+  const auto header = fmt::format("#version 300 es\n#define PASS {}\n#define SLOTS {}\n", pass, slots);
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, fmt::format("{}{}", header, shaders::kVertex));
+  Attach(program, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", header, shaders::kFragmentPrelude, shader.fragment));
+  glLinkProgram(program);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_TRUE) return program;
+  std::array<char, 1024> reason{};
+  glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+  glDeleteProgram(program);
+  throw std::runtime_error(fmt::format("The graphics driver refused the shader \"{}\"; it needs OpenGL ES 3.0. {}",
+                                       shader.name, reason.data()));
+}
+
+std::map<std::string, int, std::less<>> PropertiesOf(GLuint program) {
+  std::map<std::string, int, std::less<>> properties;
+  GLint count = 0;
+  glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    std::array<char, 64> name{};
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program, index, name.size(), nullptr, &size, &type, name.data());
+    if (name.front() == '_') properties.emplace(name.data(), glGetUniformLocation(program, name.data()));
+  }
+  return properties;
+}
+
+void FlipRows(std::vector<std::uint8_t>& pixels, int width, int height) {
+  const std::ptrdiff_t stride = width * kBytesPerPixel;
+  for (int row = 0; row < height / 2; ++row) {
+    const auto upper = pixels.begin() + row * stride;
+    std::swap_ranges(upper, upper + stride, pixels.end() - (row + 1) * stride);
+  }
+}
+
+}  // namespace
+
+GlGpu::~GlGpu() {
+  if (vertexArray == 0) return;
+  for (const auto& [variant, program] : programs) glDeleteProgram(program.name);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+}
+
+Gpu::TextureId GlGpu::CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) {
+  const std::vector<std::uint8_t> blank(pixels.empty() ? std::size_t{kBytesPerPixel} * width * height : 0);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.empty() ? blank.data() : pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kSmallestMipmap : 0);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return TextureId{texture};
+}
+
+void GlGpu::UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) {
+  const int rows = static_cast<int>(pixels.size()) / (width * kBytesPerPixel);
+  glBindTexture(GL_TEXTURE_2D, Name(texture));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void GlGpu::DestroyTexture(TextureId texture) {
+  const GLuint name = Name(texture);
+  glDeleteTextures(1, &name);
+}
+
+void GlGpu::Begin(TextureId newTarget, int width, int height, std::array<float, 4> clearColor) {
+  target = newTarget;
+  targetWidth = width;
+  targetHeight = height;
+  BindTarget(target);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlGpu::SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+}
+
+void GlGpu::Draw(const Batch& batch) {
+  const Program& program = ProgramFor(batch);
+  glUseProgram(program.name);
+  for (const auto& [name, location] : program.properties) {
+    const auto given = std::ranges::find(batch.properties, std::string_view{name}, &Property::name);
+    const auto value = given == batch.properties.end() ? std::array<float, 4>{} : given->value;
+    glUniform4fv(location, 1, value.data());
+  }
+  for (GLenum unit = GL_TEXTURE0; const TextureId texture : batch.textures) {
+    glActiveTexture(unit++);
+    glBindTexture(GL_TEXTURE_2D, Name(texture));
+  }
+
+  // GL counts the screen's rows from the bottom. A texture is drawn upside down, which puts its top row first.
+  const bool onScreen = target == TextureId::None;
+  const float top = onScreen ? 1 : -1;
+  const Area& clip = batch.clip;
+  glUniform4f(program.projection, 2.f / targetWidth, -2 * top / targetHeight, -1, top);
+  glScissor(clip.x, onScreen ? targetHeight - clip.y - clip.height : clip.y, clip.width, clip.height);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+std::vector<std::uint8_t> GlGpu::ReadPixels(TextureId source, int width, int height) {
+  std::vector<std::uint8_t> pixels(std::size_t{kBytesPerPixel} * width * height);
+  BindTarget(source);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (source == TextureId::None) FlipRows(pixels, width, height);
+  return pixels;
+}
+
+void GlGpu::CreateBuffers() {
+  glGenFramebuffers(1, &framebuffer);
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+
+  const auto attribute = [](GLuint location, GLint size, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+  };
+  attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+  attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  attribute(3, 1, GL_FLOAT, offsetof(Vertex, slot));
+}
+
+void GlGpu::BindTarget(TextureId texture) {
+  if (vertexArray == 0) CreateBuffers();
+  if (texture == TextureId::None) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name(texture), 0);
+}
+
+const GlGpu::Program& GlGpu::ProgramFor(const Batch& batch) {
+  const auto* shader = std::ranges::find(shaders::kAll, batch.shader, &shaders::Shader::name);
+  if (shader == shaders::kAll.end() || batch.pass < 0 || batch.pass >= shader->passes) {
+    throw std::invalid_argument(fmt::format("There is no shader \"{}\" with a pass {}.", batch.shader, batch.pass));
+  }
+  const std::size_t slots = batch.textures.size();
+  const Variant variant{shader->name, batch.pass, slots};
+  if (const auto known = programs.find(variant); known != programs.end()) return known->second;
+
+  const GLuint name = Link(*shader, batch.pass, slots);
+  std::array<GLint, kTextureSlots> units{};
+  std::iota(units.begin(), units.end(), 0);
+  glUseProgram(name);
+  glUniform1iv(glGetUniformLocation(name, "textures"), static_cast<GLsizei>(slots), units.data());
+  return programs[variant] = {name, glGetUniformLocation(name, "projection"), PropertiesOf(name)};
+}
+
+}  // namespace radever::platform
