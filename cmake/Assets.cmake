@@ -1,0 +1,29 @@
+# Draws the art and gathers everything that the game loads under share/radever.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libxml-2.0 fmt)
+
+# The packer is a build step: optimised in every preset, and never sanitized.
+radever_sources(packer_sources "${PROJECT_SOURCE_DIR}/tools/packer")
+add_executable(radever-packer ${packer_sources})
+target_compile_options(radever-packer PRIVATE -O1)
+target_link_libraries(radever-packer PRIVATE PkgConfig::PACKER Threads::Threads)
+
+# Adds a target that draws SOURCE/art to atlases in OUTPUT and copies the rest of SOURCE there.
+# OUTPUT/sprites.json is written last, so other steps can depend on it.
+function(radever_pack target source output)
+  set(library "${PROJECT_SOURCE_DIR}/assets/art")
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${source}/*")
+  file(GLOB shared CONFIGURE_DEPENDS LIST_DIRECTORIES false "${library}/*")
+  # The list is an input itself, so that deleting a file packs again.
+  set(list "${PROJECT_BINARY_DIR}/CMakeFiles/${target}.inputs")
+  file(CONFIGURE OUTPUT "${list}" CONTENT "${inputs}" @ONLY)
+  add_custom_command(OUTPUT "${output}/sprites.json"
+                     COMMAND radever-packer "${source}" "${output}" "${library}"
+                     DEPENDS radever-packer "${list}" ${inputs} ${shared}
+                     COMMENT "Packing ${target}" VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${output}/sprites.json")
+endfunction()
+
+radever_pack(radever_assets "${PROJECT_SOURCE_DIR}/assets" "${PROJECT_BINARY_DIR}/share/radever")

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Page.h"
+
+namespace radever::packer {
+
+/// Draws the page to a PNG file with straight alpha. The file appears whole or not at all. Safe on any thread.
+void PaintPage(const Page& page, const std::filesystem::path& file);
+
+}  // namespace radever::packer

@@ -1,0 +1,81 @@
+// Turns a folder of assets into what the game loads; docs/art.md describes the sources.
+
+#include <fmt/format.h>
+#include <libxml/parser.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Painter.h"
+#include "Support.h"
+
+namespace radever::packer {
+namespace {
+
+namespace fs = std::filesystem;
+
+void CopyAllButArt(const fs::path& source, const fs::path& output) {
+  fs::create_directories(output);
+  for (const fs::path& path : fs::directory_iterator{source}) {
+    if (path.filename() == "art") continue;
+    fs::copy(path, output / path.filename(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+}
+
+std::string Catalogue(const std::vector<Page>& pages) {
+  nlohmann::json files = nlohmann::json::array(), sprites = nlohmann::json::object();
+  for (const Page& page : pages) {
+    for (const auto& [drawing, x, y] : page.placements) {
+      auto& sprite = sprites[drawing->address];
+      sprite = {{"page", files.size()},
+                {"rect", {x, y, drawing->pixelWidth, drawing->pixelHeight}},
+                {"size", {drawing->width, drawing->height}}};
+      if (!drawing->border.empty()) sprite["border"] = drawing->border;
+    }
+    files.push_back(page.file);
+  }
+  return nlohmann::json{{"pages", files}, {"sprites", sprites}}.dump();
+}
+
+void RemoveOldPages(const std::vector<Page>& pages, const fs::path& output) {
+  if (!fs::exists(output / "atlases")) return;
+  for (const fs::path& path : fs::directory_iterator{output / "atlases"}) {
+    if (std::ranges::none_of(pages, [&](const Page& page) { return output / page.file == path; })) fs::remove(path);
+  }
+}
+
+void Pack(const fs::path& source, const fs::path& output, const fs::path& library) {
+  const auto drawings = ReadDrawings(source / "art", library);
+  const auto pages = LayOutPages(drawings);
+
+  std::vector<Page> due;
+  std::ranges::copy_if(pages, std::back_inserter(due), [&](const Page& page) { return !exists(output / page.file); });
+  for (const Drawing& drawing : drawings) {
+    if (!drawing.file.empty()) due.push_back(PageOf(drawing));
+  }
+  // The largest go first, so that no core is left alone with one at the end.
+  std::ranges::sort(due, std::greater{}, [](const Page& page) { return page.width * page.height; });
+  ParallelFor(due.size(), [&](std::size_t i) { PaintPage(due[i], output / due[i].file); });
+
+  CopyAllButArt(source, output);
+  WriteFile(output / "sprites.json", Catalogue(pages));
+  RemoveOldPages(pages, output);
+}
+
+}  // namespace
+}  // namespace radever::packer
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    fmt::print(stderr,
+               "usage: radever-packer SOURCE OUTPUT LIBRARY\n"
+               "Draws SOURCE/art to atlases in OUTPUT and copies the rest. LIBRARY holds shared.svg.\n");
+    return 2;
+  }
+  try {
+    xmlInitParser();
+    radever::packer::Pack(argv[1], argv[2], argv[3]);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "radever-packer: {}\n", error.what());
+    return 1;
+  }
+}
