@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "platform/Archive.h"
+
+namespace radever {
+
+enum class LanguageEnum;
+
+/// One week's art and texts, read from its bundle. What the bundle lacks stays empty.
+class TreasureTourAssets {
+ public:
+  TreasureTourAssets() = default;
+  explicit TreasureTourAssets(const platform::Archive& bundle);
+
+  /// The key itself when the week has no such text.
+  std::string GetLocalizedText(std::string_view key, LanguageEnum language,
+                               const std::vector<std::string>& args = {}) const;
+  /// The English text in place of one that the fonts cannot show.
+  std::string GetLocalizedTextFallbackEnglish(std::string_view key, LanguageEnum language,
+                                              const std::vector<std::string>& args = {}) const;
+  /// Lets go of the pictures; the texts stay.
+  void Dispose();
+
+  Sprite front, btmBg, homeBtn, newPopBg;
+  std::vector<Sprite> stickers, medals, frontPreviews;
+
+ private:
+  void ReadTexts(const platform::Archive& bundle);
+
+  std::map<LanguageEnum, std::map<std::string, std::string, std::less<>>> localization;
+};
+
+}  // namespace radever
