@@ -4,15 +4,25 @@
 #include "framework/prefs/AutoSaveService.h"
 #include "framework/prefs/PlayerPrefService.h"
 #include "framework/time/SecTickerService.h"
+#include "player/data/FirstRunService.h"
+#include "player/data/PropDataService.h"
+#include "player/data/SettingsDataService.h"
+#include "player/data/StatDataService.h"
+#include "player/vibration/VibrateService.h"
 
 namespace radever {
 
 // The order matters: a service's Init may rely on those above it, and its Start on their Start.
 void Entity::Init() {
   /* 01 */ RegisterService<IPrefService, PlayerPrefService>();
+  /* 05 */ RegisterService<IFirstRunService, FirstRunService>();
   /* 07 */ RegisterService<ISecTickerService, SecTickerService>();
   /* 09 */ RegisterService<IScreenService, ScreenService>();
   /* 12 */ RegisterService<IAutoSaveService, AutoSaveService>();
+  /* 17 */ RegisterService<ISettingsDataService, SettingsDataService>();
+  /* 18 */ RegisterService<IPropDataService, PropDataService>();
+  /* 19 */ RegisterService<IStatDataService, StatDataService>();
+  /* 28 */ RegisterService<IVibrateService, VibrateService>();
 }
 
 }  // namespace radever
