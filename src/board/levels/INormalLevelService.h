@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/BindableProperty.h"
+#include "framework/locator/IService.h"
+
+namespace radever {
+
+/// The player's progress through the numbered levels, ready from `Init` on.
+class INormalLevelService : public virtual IService {
+ public:
+  /// The next level to play, from 1; stored on every assignment.
+  virtual BindableProperty<int>& CurrentLevel() = 0;
+  virtual BindableProperty<int>& CurrentHardLevel() = 0;
+  /// The Normal and Hard levels won, by which features unlock. Notifies on every assignment of either level.
+  virtual BindableProperty<int>& FinishedTotalLevel() = 0;
+};
+
+}  // namespace radever

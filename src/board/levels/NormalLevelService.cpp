@@ -1,0 +1,34 @@
+#include "board/levels/NormalLevelService.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "framework/prefs/IPrefService.h"
+
+namespace radever {
+namespace {
+
+/// Far beyond any player, and far enough from the end of the numbers to go on counting.
+constexpr int HighestStoredLevel = 1'000'000'000;
+
+}  // namespace
+
+void NormalLevelService::Init() {
+  Load(currentLevel, "CurrentNormalLevel");
+  Load(currentHardLevel, "CurrentHardLevel");
+  finishedTotalLevel.SetWithoutInvoke(CountFinished());
+}
+
+void NormalLevelService::Load(BindableProperty<int>& level, std::string_view key) {
+  GetService<IPrefService>().Persist(level, key);
+  level.SetWithoutInvoke(std::clamp(level.Value(), 1, HighestStoredLevel));
+  level.Register(this, [this] { finishedTotalLevel.SetValue(CountFinished()); });
+}
+
+int NormalLevelService::CountFinished() const {
+  const std::int64_t finished = std::int64_t{currentLevel.Value()} + currentHardLevel.Value() - 2;
+  return static_cast<int>(std::min<std::int64_t>(finished, std::numeric_limits<int>::max()));
+}
+
+}  // namespace radever

@@ -1,0 +1,54 @@
+#include "board/model/Shuffle.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/model/MoveRules.h"
+#include "board/model/Position.h"
+#include "framework/SubtractiveRandom.h"
+
+namespace radever::rules {
+namespace {
+
+constexpr int MixingSwaps = 100;
+constexpr int ProbingSwaps = 1000;
+constexpr int PairsPerProbe = 10;
+
+/// Two matching tiles are all it takes: among any two or more occupied cells, one can see or slide into line with
+/// another, so random swaps reach a move sooner or later.
+bool HasMatchingTiles(const BoardGrid& board) {
+  return std::ranges::any_of(board.GroupByFace(), [](const FaceTiles& face) { return face.uniqueIds.size() > 1; });
+}
+
+}  // namespace
+
+ShuffleOutcome ShuffleBoard(BoardGrid& board, SubtractiveRandom& random) {
+  if (!HasMatchingTiles(board)) return ShuffleOutcome::Impossible;
+
+  const std::vector<Vec2i> cells = board.OccupiedCells();
+  const auto switchTwoTiles = [&] {
+    const Vec2i first = cells[random.NextIndex(cells.size())];
+    const Vec2i second = cells[random.NextIndex(cells.size())];
+    std::swap(board[first], board[second]);
+    return first != second;
+  };
+
+  for (int pass = 0; pass < MixingSwaps; ++pass) switchTwoTiles();
+  for (int pass = 0; pass < ProbingSwaps; ++pass) {
+    if (switchTwoTiles() && CanMoveSteps(board, PairsPerProbe)) return ShuffleOutcome::Promising;
+  }
+  while (!FirstValidMove(board)) switchTwoTiles();
+  return ShuffleOutcome::CanMove;
+}
+
+bool CanMoveSteps(const BoardGrid& board, int steps) {
+  Position trial{.board = board};
+  for (int step = 0; step < steps && !trial.board.Empty(); ++step) {
+    const std::optional<Move> move = FirstValidMove(trial.board);
+    if (!move) return false;
+    trial.PlayPair(*move);
+  }
+  return true;
+}
+
+}  // namespace radever::rules
