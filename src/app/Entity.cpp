@@ -1,5 +1,9 @@
 #include "app/Entity.h"
 
+#include "board/BoardDataService.h"
+#include "board/GameScoreService.h"
+#include "board/GameService.h"
+#include "board/levels/NormalLevelService.h"
 #include "framework/device/ScreenService.h"
 #include "framework/prefs/AutoSaveService.h"
 #include "framework/prefs/PlayerPrefService.h"
@@ -19,9 +23,13 @@ void Entity::Init() {
   /* 07 */ RegisterService<ISecTickerService, SecTickerService>();
   /* 09 */ RegisterService<IScreenService, ScreenService>();
   /* 12 */ RegisterService<IAutoSaveService, AutoSaveService>();
+  /* 13 */ RegisterService<IBoardDataService, BoardDataService>();
+  /* 14 */ RegisterService<INormalLevelService, NormalLevelService>();
   /* 17 */ RegisterService<ISettingsDataService, SettingsDataService>();
   /* 18 */ RegisterService<IPropDataService, PropDataService>();
   /* 19 */ RegisterService<IStatDataService, StatDataService>();
+  /* 21 */ RegisterService<IGameScoreService, GameScoreService>();
+  /* 24 */ RegisterService<IGameService, GameService>();
   /* 28 */ RegisterService<IVibrateService, VibrateService>();
 }
 

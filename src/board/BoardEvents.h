@@ -38,8 +38,6 @@ struct ClearBoardEvent {};
 struct ShuffleEvent {};
 /// A tap or a drag made no pair.
 struct InvalidMoveEvent {};
-/// The faces that count towards a collect goal have changed.
-struct UpdateColorEvent {};
 /// A hint or a shuffle was used.
 struct UsePropQuestData {};
 

@@ -26,7 +26,8 @@ class SubtractiveRandom {
     }
   }
 
-  /// A seed from the device, for numbers that need not repeat: `SubtractiveRandom random{SubtractiveRandom::FreshSeed()}`.
+  /// A seed from the device, for numbers that need not repeat: `SubtractiveRandom
+  /// random{SubtractiveRandom::FreshSeed()}`.
   static int FreshSeed();
 
   /// A number from `low` up to, but without, `high`; `low` itself when the two are equal.
@@ -36,7 +37,9 @@ class SubtractiveRandom {
   }
 
   /// A position in a list of `size` elements.
-  constexpr std::size_t NextIndex(std::size_t size) { return static_cast<std::size_t>(Next(0, static_cast<int>(size))); }
+  constexpr std::size_t NextIndex(std::size_t size) {
+    return static_cast<std::size_t>(Next(0, static_cast<int>(size)));
+  }
 
  private:
   static constexpr int Modulus = std::numeric_limits<int>::max();

@@ -8,8 +8,8 @@ namespace {
 
 /// A cell, told by how many cells lie between it and each landmark of the board.
 struct Place {
-  int side;    ///< The nearer of the left and right edges.
-  int spine;   ///< The vertical centre line.
+  int side;   ///< The nearer of the left and right edges.
+  int spine;  ///< The vertical centre line.
   int bottom;
   int top;
   Vec2i size;

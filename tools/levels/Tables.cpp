@@ -92,10 +92,11 @@ Element TourRows(const Catalogue& catalogue) {
     const bool twoBoards = index % 3 == 2;
     Element moreIds;
     for (const Level& board : further) moreIds.push_back(board.plan.id);
-    rows.push_back({{"id", level.plan.id},
-                    {"game_mode", collect ? GameMode::Collect : GameMode::Score},
-                    {"goal", collect ? CollectGoal(index, twoBoards) : std::vector{ScoreGoal(level, further, twoBoards)}},
-                    {"more_ids", moreIds}});
+    rows.push_back(
+        {{"id", level.plan.id},
+         {"game_mode", collect ? GameMode::Collect : GameMode::Score},
+         {"goal", collect ? CollectGoal(index, twoBoards) : std::vector{ScoreGoal(level, further, twoBoards)}},
+         {"more_ids", moreIds}});
   }
   return rows;
 }
@@ -117,7 +118,8 @@ std::string Notation(const Move& move) {
 
 std::vector<Level> Catalogue::All() const {
   std::vector<Level> all;
-  for (const auto* levels : {&normal, &hard, &daily, &tour, &further}) all.insert(all.end(), levels->begin(), levels->end());
+  for (const auto* levels : {&normal, &hard, &daily, &tour, &further})
+    all.insert(all.end(), levels->begin(), levels->end());
   return all;
 }
 

@@ -23,11 +23,9 @@ void BoardGrid::CheckSize(int columns, int rows) {
 }
 
 Json BoardGrid::ToJson() const {
-  Json::Array json;
-  for (int x = 0; x < columns; ++x) {
-    json.push_back(radever::ToJson(Contents().subspan(IndexOf({x, 0}), static_cast<std::size_t>(rows))));
-  }
-  return Json{std::move(json)};
+  std::vector<std::vector<TileData>> stored;
+  for (auto column = cells.begin(); column != cells.end(); column += rows) stored.emplace_back(column, column + rows);
+  return radever::ToJson(stored);
 }
 
 BoardGrid BoardGrid::FromJson(const Json& json) {

@@ -11,7 +11,8 @@ namespace radever {
 namespace {
 
 void Write(Position& position, Vec2i cell, TileData content, bool isRemove = false) {
-  position.undoStack.push_back({.isRemove = isRemove, .pos = cell, .data = std::exchange(position.board[cell], content)});
+  position.undoStack.push_back(
+      {.isRemove = isRemove, .pos = cell, .data = std::exchange(position.board[cell], content)});
 }
 
 /// Visits the tiles on the board and their earlier selves in the undo records.
