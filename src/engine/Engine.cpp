@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/assets/Catalogue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/TweenPlayer.h"
@@ -22,6 +25,9 @@ Engine::Engine(platform::Device& device) : device(device) {
   Failures::Reset();
   Random::Shared() = Random{device.Entropy().NextSeed()};
 
+  catalogue = std::make_unique<radever::Catalogue>(device);
+  fonts = std::make_unique<radever::Fonts>(device.Typesetter());
+  renderer = std::make_unique<radever::Renderer>(device);
   tasks = std::make_unique<TaskScheduler>();
   tweens = std::make_unique<TweenPlayer>();
   scene = std::make_unique<Scene>();
@@ -72,7 +78,9 @@ void Engine::Update() {
   scene->RunLateUpdateHooks();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+  Failures::Guard("Drawing", [this] { renderer->DrawScreen(); });
+}
 
 void Engine::ReadDevice() {
   // A press that came together with a pause is kept for the first frame that runs.

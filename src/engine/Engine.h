@@ -8,6 +8,9 @@
 
 namespace radever {
 
+class Catalogue;
+class Fonts;
+class Renderer;
 class Scene;
 class TaskScheduler;
 class TweenPlayer;
@@ -21,6 +24,9 @@ class Engine {
 
   platform::Device& Device() const { return device; }
   const radever::Input& Input() const { return input; }
+  radever::Catalogue& Catalogue() const { return *catalogue; }
+  radever::Fonts& Fonts() const { return *fonts; }
+  radever::Renderer& Renderer() const { return *renderer; }
 
   enum class Drawing { WhenChanged, Never };
   /// Runs one frame and answers whether it drew. While the game is paused it only looks for the device's notices.
@@ -47,6 +53,9 @@ class Engine {
   bool paused = false;
   bool quit = false;
 
+  std::unique_ptr<radever::Catalogue> catalogue;
+  std::unique_ptr<radever::Fonts> fonts;
+  std::unique_ptr<radever::Renderer> renderer;
   std::unique_ptr<TaskScheduler> tasks;
   std::unique_ptr<TweenPlayer> tweens;
   std::unique_ptr<Scene> scene;

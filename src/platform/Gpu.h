@@ -14,7 +14,7 @@ namespace radever::platform {
 class Gpu {
  public:
   /// How many textures one batch can draw from.
-  static constexpr std::size_t kTextureSlots = 4;
+  static constexpr std::size_t TextureSlots = 4;
 
   /// As a target, `None` is the screen.
   enum class TextureId : std::uint32_t { None };
@@ -55,7 +55,6 @@ class Gpu {
 
   virtual ~Gpu() = default;
 
-  /// Without pixels the texture starts transparent.
   virtual TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) = 0;
   /// Replaces whole rows of a texture that has no mipmaps.
   virtual void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) = 0;
@@ -67,7 +66,7 @@ class Gpu {
   virtual void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) = 0;
   /// Throws when there is no such shader or pass.
   virtual void Draw(const Batch& batch) = 0;
-  [[nodiscard]] virtual std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) = 0;
+  virtual std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) = 0;
 };
 
 }  // namespace radever::platform

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Pictures.h"
+
 namespace radever::platform {
 
 /// Turns text of any script into positioned glyphs, and glyphs into pictures. It shapes, orders right-to-left runs,
@@ -39,6 +41,7 @@ class Typesetter {
     float width = 0;
     float inkAbove = 0;  ///< How far the glyphs really reach from the baseline.
     float inkBelow = 0;
+    bool rightToLeft = false;
   };
 
   struct Shaped {
@@ -46,19 +49,18 @@ class Typesetter {
     int missingGlyphs = 0;  ///< Characters that no font has; they leave a gap.
   };
 
-  /// Premultiplied RGBA rows from the top: white, unless the glyph has colours of its own.
+  /// White, unless the glyph has colours of its own.
   struct GlyphPicture {
-    int width = 0, height = 0;
+    Picture picture;
     int left = 0, top = 0;  ///< The top left corner, right of and above the glyph's origin.
     bool colored = false;
-    std::vector<std::uint8_t> pixels;
   };
 
   virtual ~Typesetter() = default;
 
-  [[nodiscard]] virtual Shaped Shape(const Paragraph& paragraph) = 0;
+  virtual Shaped Shape(const Paragraph& paragraph) = 0;
   /// With an outline the picture is the glyph's silhouette grown by that many pixels; a coloured glyph has none.
-  [[nodiscard]] virtual GlyphPicture Rasterize(GlyphId glyph, float pixelsPerEm, float outlinePixels) = 0;
+  virtual GlyphPicture Rasterize(GlyphId glyph, float pixelsPerEm, float outlinePixels) = 0;
 };
 
 }  // namespace radever::platform

@@ -101,6 +101,11 @@ struct Affine {
 
   Vec2 Direction(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
   Vec2 Point(Vec2 p) const { return Direction(p) + origin; }
+  /// The upright box around a transformed rectangle.
+  Rect BoxAround(const Rect& rect) const {
+    const Vec2 extent = glm::abs(x * rect.size.x) + glm::abs(y * rect.size.y);
+    return {Point(rect.Center()) - extent * 0.5f, extent};
+  }
   float Determinant() const { return x.x * y.y - y.x * x.y; }
   Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), Point(inner.origin)}; }
 

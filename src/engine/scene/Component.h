@@ -8,7 +8,9 @@
 
 namespace radever {
 
+class Drawable;
 class Node;
+struct DrawState;
 
 /// Behaviour on a node, which owns it. It may hold plain pointers into its own template; anything else is a `Ref`.
 /// An exception that leaves a hook is logged and counted, and the frame goes on.
@@ -32,6 +34,10 @@ class Component : public virtual Tracked {
   Task<> StartRoutine(Task<> routine);
   static void StopRoutine(const Task<>& routine);
   void StopAllRoutines();
+
+  /// The renderer asks every component these two, many times a second, which is too often for a `dynamic_cast`.
+  virtual Drawable* AsDrawable() { return nullptr; }
+  virtual void Influence(DrawState& /*state*/) const {}
 
  protected:
   /// Once, when the template's tree has been parented: children first, on inactive nodes too.

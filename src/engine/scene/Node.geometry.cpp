@@ -34,11 +34,7 @@ void Node::Stretch(Insets margins) {
   SetOffsets({margins.left, margins.bottom}, {-margins.right, -margins.top});
 }
 
-Rect Node::WorldRect() const {
-  const Affine& world = ToWorld();
-  const Vec2 extent = glm::abs(world.x * size.x) + glm::abs(world.y * size.y);
-  return {world.Point(LocalRect().Center()) - extent * 0.5f, extent};
-}
+Rect Node::WorldRect() const { return ToWorld().BoxAround(LocalRect()); }
 
 void Node::SetLocalPosition(Vec3 value) {
   SetLocalPosition(Vec2{value});

@@ -30,6 +30,13 @@ class Scene {
 
   /// Whatever alters the picture says so; a frame in which nothing did is not drawn.
   static void MarkChanged() { changed = true; }
+  /// Assigns something that shows, and says so if it differs. Answers whether it did.
+  template <class T>
+  static bool Change(T& field, const std::type_identity_t<T>& value) {
+    if (field == value) return false;
+    field = value;
+    return changed = true;
+  }
   static bool TakeChanged() { return std::exchange(changed, false); }
 
   // The steps of a frame.

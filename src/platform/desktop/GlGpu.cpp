@@ -12,9 +12,9 @@
 namespace radever::platform {
 namespace {
 
-constexpr int kBytesPerPixel = 4;
+constexpr int BytesPerPixel = 4;
 // Smaller levels would mix the neighbours of an atlas into each other.
-constexpr int kSmallestMipmap = 3;
+constexpr int SmallestMipmap = 3;
 
 GLuint Name(Gpu::TextureId texture) { return static_cast<GLuint>(texture); }
 
@@ -32,8 +32,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 GLuint Link(const shaders::Shader& shader, int pass, std::size_t slots) {
   const auto header = fmt::format("#version 300 es\n#define PASS {}\n#define SLOTS {}\n", pass, slots);
   const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, fmt::format("{}{}", header, shaders::kVertex));
-  Attach(program, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", header, shaders::kFragmentPrelude, shader.fragment));
+  Attach(program, GL_VERTEX_SHADER, fmt::format("{}{}", header, shaders::Vertex));
+  Attach(program, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", header, shaders::FragmentPrelude, shader.fragment));
   glLinkProgram(program);
 
   GLint linked = GL_FALSE;
@@ -61,7 +61,7 @@ std::map<std::string, int, std::less<>> PropertiesOf(GLuint program) {
 }
 
 void FlipRows(std::vector<std::uint8_t>& pixels, int width, int height) {
-  const std::ptrdiff_t stride = width * kBytesPerPixel;
+  const std::ptrdiff_t stride = width * BytesPerPixel;
   for (int row = 0; row < height / 2; ++row) {
     const auto upper = pixels.begin() + row * stride;
     std::swap_ranges(upper, upper + stride, pixels.end() - (row + 1) * stride);
@@ -80,22 +80,20 @@ GlGpu::~GlGpu() {
 }
 
 Gpu::TextureId GlGpu::CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) {
-  const std::vector<std::uint8_t> blank(pixels.empty() ? std::size_t{kBytesPerPixel} * width * height : 0);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.empty() ? blank.data() : pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kSmallestMipmap : 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? SmallestMipmap : 0);
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   return TextureId{texture};
 }
 
 void GlGpu::UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) {
-  const int rows = static_cast<int>(pixels.size()) / (width * kBytesPerPixel);
+  const int rows = static_cast<int>(pixels.size()) / (width * BytesPerPixel);
   glBindTexture(GL_TEXTURE_2D, Name(texture));
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
@@ -150,7 +148,7 @@ void GlGpu::Draw(const Batch& batch) {
 }
 
 std::vector<std::uint8_t> GlGpu::ReadPixels(TextureId source, int width, int height) {
-  std::vector<std::uint8_t> pixels(std::size_t{kBytesPerPixel} * width * height);
+  std::vector<std::uint8_t> pixels(std::size_t{BytesPerPixel} * width * height);
   BindTarget(source);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (source == TextureId::None) FlipRows(pixels, width, height);
@@ -184,8 +182,8 @@ void GlGpu::BindTarget(TextureId texture) {
 }
 
 const GlGpu::Program& GlGpu::ProgramFor(const Batch& batch) {
-  const auto* shader = std::ranges::find(shaders::kAll, batch.shader, &shaders::Shader::name);
-  if (shader == shaders::kAll.end() || batch.pass < 0 || batch.pass >= shader->passes) {
+  const auto* shader = std::ranges::find(shaders::All, batch.shader, &shaders::Shader::name);
+  if (shader == shaders::All.end() || batch.pass < 0 || batch.pass >= shader->passes) {
     throw std::invalid_argument(fmt::format("There is no shader \"{}\" with a pass {}.", batch.shader, batch.pass));
   }
   const std::size_t slots = batch.textures.size();
@@ -193,7 +191,7 @@ const GlGpu::Program& GlGpu::ProgramFor(const Batch& batch) {
   if (const auto known = programs.find(variant); known != programs.end()) return known->second;
 
   const GLuint name = Link(*shader, batch.pass, slots);
-  std::array<GLint, kTextureSlots> units{};
+  std::array<GLint, TextureSlots> units{};
   std::iota(units.begin(), units.end(), 0);
   glUseProgram(name);
   glUniform1iv(glGetUniformLocation(name, "textures"), static_cast<GLsizei>(slots), units.data());

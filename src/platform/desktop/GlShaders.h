@@ -7,7 +7,7 @@
 /// property is a vec4.
 namespace radever::platform::shaders {
 
-inline constexpr std::string_view kVertex = R"(
+inline constexpr std::string_view Vertex = R"(
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
@@ -24,7 +24,7 @@ void main() {
   gl_Position = vec4(inPosition * projection.xy + projection.zw, 0.0, 1.0);
 })";
 
-inline constexpr std::string_view kFragmentPrelude = R"(
+inline constexpr std::string_view FragmentPrelude = R"(
 precision highp float;
 in vec2 uv;
 in vec4 color;
@@ -33,39 +33,39 @@ uniform sampler2D textures[SLOTS];
 out vec4 result;
 
 // Leaning towards the larger mipmap keeps reduced art crisp.
-const float kSharpen = -0.6;
+const float Sharpen = -0.6;
 )";
 
 // A software driver runs every branch for every pixel, so a batch gets only as many as it has textures.
-inline constexpr std::string_view kDefault = R"(
+inline constexpr std::string_view Default = R"(
 vec4 Sample() {
 #if SLOTS > 3
-  if (slot > 2.5) return texture(textures[3], uv, kSharpen);
+  if (slot > 2.5) return texture(textures[3], uv, Sharpen);
 #endif
 #if SLOTS > 2
-  if (slot > 1.5) return texture(textures[2], uv, kSharpen);
+  if (slot > 1.5) return texture(textures[2], uv, Sharpen);
 #endif
 #if SLOTS > 1
-  if (slot > 0.5) return texture(textures[1], uv, kSharpen);
+  if (slot > 0.5) return texture(textures[1], uv, Sharpen);
 #endif
-  return texture(textures[0], uv, kSharpen);
+  return texture(textures[0], uv, Sharpen);
 }
 
 void main() { result = Sample() * color; })";
 
-inline constexpr std::string_view kSweep = R"(
+inline constexpr std::string_view Sweep = R"(
 uniform vec4 _SpriteRect;
 uniform vec4 _SweepOffset;
 
 void main() {
   vec2 fromCentre = (uv - _SpriteRect.xy) / _SpriteRect.zw - 0.5;
   float away = abs(fromCentre.x + 0.35 * fromCentre.y - 0.9 * _SweepOffset.x);
-  vec4 base = texture(textures[0], uv, kSharpen) * color;
+  vec4 base = texture(textures[0], uv, Sharpen) * color;
   result = mix(base, vec4(base.a), 0.6 * (1.0 - smoothstep(0.02, 0.2, away)));
 })";
 
 // The gradients are those of the unwrapped position, or the seam would sample the smallest mipmap.
-inline constexpr std::string_view kScroll = R"(
+inline constexpr std::string_view Scroll = R"(
 uniform vec4 _SpriteRect;
 uniform vec4 _MainTex;
 
@@ -76,7 +76,7 @@ void main() {
   result = textureGrad(textures[0], _SpriteRect.xy + inside, dFdx(uv), dFdy(uv)) * color;
 })";
 
-inline constexpr std::string_view kBlur = R"(
+inline constexpr std::string_view Blur = R"(
 uniform vec4 _BlurSize;
 
 void main() {
@@ -93,7 +93,7 @@ struct Shader {
   int passes = 1;
 };
 
-inline constexpr std::array kAll{Shader{"Default", kDefault}, Shader{"Sweep", kSweep}, Shader{"Scroll", kScroll},
-                                 Shader{"Hidden/Blur", kBlur, 2}};
+inline constexpr std::array All{Shader{"Default", Default}, Shader{"Sweep", Sweep}, Shader{"Scroll", Scroll},
+                                Shader{"Hidden/Blur", Blur, 2}};
 
 }  // namespace radever::platform::shaders

@@ -20,16 +20,16 @@ template <class T, auto Release = g_object_unref>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 // Everything is shaped unhinted at one size and scaled afterwards, so each font is loaded once.
-constexpr double kShapingPixels = 64;
-constexpr float kUnitsPerEm = kShapingPixels * PANGO_SCALE;
-constexpr float kWidestWrap = 4096;
+constexpr double ShapingPixels = 64;
+constexpr float UnitsPerEm = ShapingPixels * PANGO_SCALE;
+constexpr float WidestWrap = 4096;
 
 // Left to itself the system would fall back to whichever font comes first, often a thin or decorative one.
-constexpr std::array kScripts{"Arabic", "Hebrew",  "Devanagari", "Bengali",  "Gujarati",  "Gurmukhi", "Oriya",
-                              "Tamil",  "Telugu",  "Kannada",    "Sinhala",  "Malayalam", "Thai",     "Lao",
-                              "Khmer",  "Myanmar", "Georgian",   "Armenian", "Ethiopic"};
+constexpr std::array Scripts{"Arabic", "Hebrew",  "Devanagari", "Bengali",  "Gujarati",  "Gurmukhi", "Oriya",
+                             "Tamil",  "Telugu",  "Kannada",    "Sinhala",  "Malayalam", "Thai",     "Lao",
+                             "Khmer",  "Myanmar", "Georgian",   "Armenian", "Ethiopic"};
 
-float Ems(int units) { return static_cast<float>(units) / kUnitsPerEm; }
+float Ems(int units) { return static_cast<float>(units) / UnitsPerEm; }
 
 std::string_view HanRegion(std::string_view language) {
   if (language.starts_with("ja")) return "JP";
@@ -42,7 +42,7 @@ std::string Families(Typesetter::Typeface typeface, std::string_view language) {
   const bool serif = typeface == Typesetter::Typeface::Serif;
   const std::string_view family = serif ? "Noto Serif" : "Noto Sans";
   auto families = fmt::format("{0},{0} CJK {1}{2}", family, HanRegion(language), serif ? ",Noto Naskh Arabic" : "");
-  for (const char* script : kScripts) families += fmt::format(",{} {}", family, script);
+  for (const char* script : Scripts) families += fmt::format(",{} {}", family, script);
   return families;
 }
 
@@ -81,11 +81,12 @@ void Paint(cairo_t* painter, PangoFont* font, PangoGlyph glyph, bool colored, do
   cairo_stroke(painter);
 }
 
-std::vector<std::uint8_t> ToRgba(std::span<const std::uint32_t> argb) {
-  std::vector<std::uint8_t> rgba;
-  rgba.reserve(argb.size_bytes());
-  for (const std::uint32_t pixel : argb) {
-    for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<std::uint8_t>(pixel >> shift));
+std::vector<std::uint8_t> ToStraightRgba(std::span<const std::uint32_t> premultipliedArgb) {
+  std::vector<std::uint8_t> rgba(premultipliedArgb.size_bytes());
+  for (std::uint8_t* out = rgba.data(); const std::uint32_t pixel : premultipliedArgb) {
+    const std::uint32_t alpha = pixel >> 24;
+    for (const int shift : {16, 8, 0}) *out++ = alpha ? std::min((pixel >> shift & 255) * 255 / alpha, 255U) : 0;
+    *out++ = alpha;
   }
   return rgba;
 }
@@ -127,14 +128,14 @@ struct PangoTypesetter::Library {
     pango_font_description_set_family(font.get(),
                                       Families(paragraph.typeface, pango_language_to_string(language)).c_str());
     pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
-    pango_font_description_set_absolute_size(font.get(), kUnitsPerEm);
+    pango_font_description_set_absolute_size(font.get(), UnitsPerEm);
 
     Owned<PangoLayout> layout{pango_layout_new(context.get())};
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), ValidUtf8(paragraph.text).c_str(), -1);
     pango_layout_set_wrap(layout.get(), paragraph.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     if (paragraph.wrapWidth > 0) {
-      pango_layout_set_width(layout.get(), static_cast<int>(std::min(paragraph.wrapWidth, kWidestWrap) * kUnitsPerEm));
+      pango_layout_set_width(layout.get(), static_cast<int>(std::min(paragraph.wrapWidth, WidestWrap) * UnitsPerEm));
     }
     return layout;
   }
@@ -156,7 +157,9 @@ struct PangoTypesetter::Library {
   Line Read(PangoLayoutLine* source) {
     PangoRectangle ink{};
     pango_layout_line_get_extents(source, &ink, nullptr);
-    Line line{.inkAbove = Ems(-ink.y), .inkBelow = Ems(ink.y + ink.height)};
+    Line line{.inkAbove = Ems(-ink.y),
+              .inkBelow = Ems(ink.y + ink.height),
+              .rightToLeft = source->resolved_dir == PANGO_DIRECTION_RTL};
     for (const GSList* run = source->runs; run; run = run->next) {
       AppendRun(*static_cast<const PangoGlyphItem*>(run->data), line);
     }
@@ -179,7 +182,7 @@ Typesetter::Shaped PangoTypesetter::Shape(const Paragraph& paragraph) {
 
 Typesetter::GlyphPicture PangoTypesetter::Rasterize(GlyphId glyph, float pixelsPerEm, float outlinePixels) {
   const auto& [font, colored] = library->fonts.at(glyph.font);
-  const double scale = pixelsPerEm / kShapingPixels;
+  const double scale = pixelsPerEm / ShapingPixels;
   const PangoRectangle box = InkInPixels(font.get(), glyph.index, scale, outlinePixels + 1);
   if (box.width == 0 || (colored && outlinePixels > 0)) return {};
 
@@ -191,7 +194,7 @@ Typesetter::GlyphPicture PangoTypesetter::Rasterize(GlyphId glyph, float pixelsP
   cairo_scale(painter.get(), scale, scale);
   Paint(painter.get(), font.get(), glyph.index, colored, outlinePixels / scale);
   cairo_surface_flush(surface.get());
-  return {box.width, box.height, box.x, -box.y, colored, ToRgba(argb)};
+  return {{box.width, box.height, ToStraightRgba(argb)}, box.x, -box.y, colored};
 }
 
 }  // namespace radever::platform

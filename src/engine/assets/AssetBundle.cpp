@@ -1,0 +1,47 @@
+#include "engine/assets/AssetBundle.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/render/Texture.h"
+#include "platform/Archive.h"
+#include "platform/Device.h"
+
+namespace radever {
+namespace {
+
+constexpr int LargestPageSide = 4096;
+constexpr std::size_t MostPixels = std::size_t{2} * LargestPageSide * LargestPageSide;
+
+SpriteAtlas ReadAtlas(std::string_view index, const platform::Archive& files, const platform::Pictures& pictures) {
+  std::size_t pixelsLeft = MostPixels;
+  return {index, [&](const std::string& name) {
+            const auto file = files.find(name);
+            if (file == files.end()) throw std::runtime_error(fmt::format("The bundle lacks its page {}.", name));
+            platform::Picture page = pictures.Decode(file->second, pixelsLeft);
+            if (page.width > LargestPageSide || page.height > LargestPageSide) {
+              throw std::runtime_error(fmt::format("The bundle's page {} is too large to draw.", name));
+            }
+            pixelsLeft -= static_cast<std::size_t>(page.width) * page.height;
+            return Texture::FromPicture(std::move(page));
+          }};
+}
+
+}  // namespace
+
+AssetBundle AssetBundle::Load(platform::Device& device, std::string_view zip) {
+  const platform::Archive files = device.Archives().Unpack(zip);
+  AssetBundle bundle;
+  for (const auto& [name, bytes] : files) {
+    if (name == SpriteAtlas::IndexFile) {
+      bundle.atlas = std::make_shared<const SpriteAtlas>(ReadAtlas(bytes, files, device.Pictures()));
+    } else if (name.ends_with(".json") || name.ends_with(".txt")) {
+      bundle.textAssets.push_back({std::filesystem::path{name}.stem().string(), bytes});
+    }
+  }
+  return bundle;
+}
+
+}  // namespace radever

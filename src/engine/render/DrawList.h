@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "platform/Gpu.h"
+
+namespace radever {
+
+class GpuTextures;
+class Material;
+class Texture;
+struct Mesh;
+
+/// Gathers meshes, back to front, into as few draw calls as their textures, clips and materials allow.
+/// It keeps its memory from one picture to the next.
+class DrawList {
+ public:
+  /// What is added must stay as it is until `Submit`.
+  struct Item {
+    const Mesh& mesh;
+    const Material& material;
+    Affine toPixels;
+    Color tint;
+    Rect clip;    ///< In pixels from the top left.
+    Rect bounds;  ///< Of the mesh, in its own space.
+    int pass = 0;
+  };
+
+  DrawList();
+
+  void Begin(Vec2 targetSize);
+  /// What lies outside its clip is left out.
+  void Add(const Item& item);
+  void Submit(platform::Gpu& gpu, GpuTextures& textures);
+  int BatchCount() const { return static_cast<int>(batches.size()); }
+
+ private:
+  struct Batch {
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+    platform::Gpu::Area clip;
+    /// Null for the default shader.
+    const Material* material = nullptr;
+    int pass = 0;
+    std::array<float, 4> spriteRect{};
+    std::array<Texture*, platform::Gpu::TextureSlots> textures{};
+    size_t textureCount = 0;
+    size_t textureLimit = 0;
+
+    size_t SlotOf(const Texture& texture) const;
+  };
+
+  Batch& BatchFor(const Item& item, Texture& texture, bool large);
+  void AddVertices(const Item& item, Texture& texture, size_t slot);
+
+  std::shared_ptr<Texture> white;
+  float largeArea = 0;
+  std::vector<platform::Gpu::Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+  std::vector<platform::Gpu::Property> properties;
+};
+
+}  // namespace radever

@@ -1,0 +1,135 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Scene.h"
+#include "platform/Window.h"
+
+namespace radever {
+namespace {
+
+using platform::Gpu;
+
+constexpr Vec2 ReferenceScreen{1080, 1920};
+constexpr float Invisible = 0.5f / 255;
+// Glyphs are not aligned to pixels; drawn a little larger and reduced, they look the same wherever they stand.
+constexpr float Oversampling = 1.5f;
+
+/// The density of an unscaled canvas, halved or doubled to come nearest to the real one.
+float SteadyDensity(const Affine& toPixels, float canvasDensity) {
+  const float scale = std::sqrt(std::abs(toPixels.Determinant())) / canvasDensity;
+  const float step = scale < 0.7f ? 0.5f : scale < 1.4f ? 1 : scale < 2.8f ? 2 : 4;
+  return canvasDensity * step * Oversampling;
+}
+
+void Unpremultiply(platform::Picture& picture) {
+  for (uint8_t *pixel = picture.rgba.data(), *end = pixel + picture.rgba.size(); pixel != end; pixel += 4) {
+    const int alpha = pixel[3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel] * 255 / alpha, 255);
+  }
+}
+
+}  // namespace
+
+Renderer& Renderer::Current() { return Engine::Current().Renderer(); }
+
+void Renderer::DrawScreen() {
+  const Vec2i size = device.Window().Size();
+  ListScene(size, nullptr);
+  Submit(Gpu::TextureId::None, size, ScreenBackground());
+}
+
+platform::Picture Renderer::CaptureScreen() {
+  DrawScreen();
+  const Vec2i size = device.Window().Size();
+  platform::Picture picture{size.x, size.y, device.Gpu().ReadPixels(Gpu::TextureId::None, size.x, size.y)};
+  // A screen need not keep an alpha channel, and never shows it.
+  for (size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
+  return picture;
+}
+
+void Renderer::Render(const Camera& camera, const RenderTarget& target) {
+  const Vec2i size{target.Width(), target.Height()};
+  const bool clears = camera.Settings().clear == Camera::Clear::SolidColor;
+  ListScene(size, &camera);
+  Submit(Textures().Upload(target.GetTexture()), size, clears ? camera.Settings().background : Color::Clear());
+}
+
+void Renderer::Blit(Texture& source, const RenderTarget& target, const Material& material, int pass) {
+  const Rect whole{{}, Vec2(target.Width(), target.Height())};
+  Mesh mesh{.texture = source.shared_from_this(), .spriteArea = {{}, Vec2(source.Width(), source.Height())}};
+  mesh.AddRect(whole, {0, 0}, mesh.spriteArea.size);
+  list.Begin(whole.size);
+  list.Add({.mesh = mesh, .material = material, .clip = whole, .bounds = whole, .pass = pass});
+  Submit(Textures().Upload(target.GetTexture()), whole.size, Color::Clear());
+}
+
+platform::Picture Renderer::Read(const RenderTarget& target) {
+  const Gpu::TextureId id = Textures().Upload(target.GetTexture());
+  platform::Picture picture{target.Width(), target.Height()};
+  picture.rgba = device.Gpu().ReadPixels(id, picture.width, picture.height);
+  Unpremultiply(picture);
+  return picture;
+}
+
+void Renderer::Collect(const Node& node, DrawState state, const Camera* camera) {
+  state.Enter(node);
+  if (state.opacity < Invisible) return;
+  for (const auto& component : node.Components()) {
+    Drawable* drawable = component->IsRunning() ? component->AsDrawable() : nullptr;
+    if (!drawable || drawable->Alpha() * state.opacity < Invisible || (camera && !camera->Sees(node))) continue;
+    places.push_back({drawable->SortKeyWithin(state.key), static_cast<uint32_t>(visible.size())});
+    visible.push_back({drawable, state});
+  }
+  for (const Node& child : node.Children()) {
+    if (child.IsActive()) Collect(child, state, camera);
+  }
+}
+
+void Renderer::ListScene(Vec2 size, const Camera* camera) {
+  visible.clear();
+  places.clear();
+  Collect(Scene::Current().Root(), {}, camera);
+  std::ranges::sort(places);
+
+  const float zoom = size.y / (2 * Camera::Size);
+  const Affine view{{zoom, 0}, {0, -zoom}, size / 2.f};
+  const Rect whole{{}, size};
+  const float canvasDensity = std::min(size.x / ReferenceScreen.x, size.y / ReferenceScreen.y);
+  list.Begin(size);
+  for (const Place& place : places) {
+    const auto& [drawable, state] = visible[place.number];
+    const Affine toPixels = view * drawable->MeshToWorld();
+    if (toPixels.Determinant() == 0) continue;
+    list.Add({.mesh = drawable->CurrentMesh(SteadyDensity(toPixels, canvasDensity)),
+              .material = drawable->GetMaterial(),
+              .toPixels = toPixels,
+              .tint = drawable->GetColor().WithAlpha(drawable->Alpha() * state.opacity),
+              .clip = state.clip ? view.BoxAround(*state.clip).Intersection(whole) : whole,
+              .bounds = drawable->MeshBounds()});
+  }
+}
+
+void Renderer::Submit(Gpu::TextureId target, Vec2i size, Color background) {
+  const Color premultiplied = background * background.a;
+  Gpu& gpu = device.Gpu();
+  gpu.Begin(target, size.x, size.y, {premultiplied.r, premultiplied.g, premultiplied.b, background.a});
+  list.Submit(gpu, Textures());
+  Textures().FreeUnused();
+}
+
+Color Renderer::ScreenBackground() const {
+  const Camera::Options* hindmost = nullptr;
+  for (const Camera* camera : cameras) {
+    const Camera::Options& settings = camera->Settings();
+    if (settings.clear != Camera::Clear::SolidColor || camera->Target()) continue;
+    if (!hindmost || settings.depth < hindmost->depth) hindmost = &settings;
+  }
+  return hindmost ? hindmost->background.WithAlpha(1) : Color::Black();
+}
+
+GpuTextures& Renderer::Textures() { return textures ? *textures : textures.emplace(device.Gpu()); }
+
+}  // namespace radever

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawState.h"
+#include "engine/render/GpuTextures.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "platform/Device.h"
+
+namespace radever {
+
+class Camera;
+class Drawable;
+
+/// Draws the scene in one sorted pass. It asks the device for the GPU only when something is to be drawn.
+class Renderer {
+ public:
+  explicit Renderer(platform::Device& device) : device{device} {}
+  static Renderer& Current();
+
+  void DrawScreen();
+  /// Draws the screen and reads it back.
+  platform::Picture CaptureScreen();
+  /// Of the last picture drawn.
+  int DrawCalls() const { return list.BatchCount(); }
+
+  /// Draws what a camera sees.
+  void Render(const Camera& camera, const RenderTarget& target);
+  /// Replaces the target's content with a whole texture, through one pass of a material.
+  void Blit(Texture& source, const RenderTarget& target, const Material& material = {}, int pass = 0);
+  platform::Picture Read(const RenderTarget& target);
+
+ private:
+  friend class Camera;
+
+  struct Visible {
+    Drawable* drawable;
+    DrawState state;
+  };
+
+  /// Sorted in place of the larger `Visible`; the number keeps equals in the order of the hierarchy.
+  struct Place {
+    SortKey key;
+    uint32_t number;
+    auto operator<=>(const Place&) const = default;
+  };
+
+  void Collect(const Node& node, DrawState state, const Camera* camera);
+  void ListScene(Vec2 size, const Camera* camera);
+  void Submit(platform::Gpu::TextureId target, Vec2i size, Color background);
+  Color ScreenBackground() const;
+  GpuTextures& Textures();
+
+  platform::Device& device;
+  std::optional<GpuTextures> textures;
+  std::vector<const Camera*> cameras;
+  std::vector<Visible> visible;
+  std::vector<Place> places;
+  DrawList list;
+};
+
+}  // namespace radever
