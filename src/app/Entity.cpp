@@ -4,6 +4,8 @@
 #include "board/GameScoreService.h"
 #include "board/GameService.h"
 #include "board/levels/NormalLevelService.h"
+#include "app/Templates.h"
+#include "framework/assets/AssetService.h"
 #include "framework/device/ScreenService.h"
 #include "framework/prefs/AutoSaveService.h"
 #include "framework/prefs/PlayerPrefService.h"
@@ -18,7 +20,10 @@ namespace radever {
 
 // The order matters: a service's Init may rely on those above it, and its Start on their Start.
 void Entity::Init() {
+  RegisterTemplates(Catalogue::Current());
+
   /* 01 */ RegisterService<IPrefService, PlayerPrefService>();
+  /* 02 */ RegisterService<IAssetService, AssetService>();
   /* 05 */ RegisterService<IFirstRunService, FirstRunService>();
   /* 07 */ RegisterService<ISecTickerService, SecTickerService>();
   /* 09 */ RegisterService<IScreenService, ScreenService>();

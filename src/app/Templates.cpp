@@ -1,5 +1,7 @@
 #include "app/Templates.h"
 
+#include "engine/assets/Catalogue.h"
+
 // Declares a layout function and stands for it, so that a layout needs no header of its own.
 #define LAYOUT(function)     \
   [] {                       \
@@ -9,9 +11,8 @@
 
 namespace radever {
 
-TemplateTable Templates() {
-  TemplateTable templates;
-  return templates;
+void RegisterTemplates([[maybe_unused]] Catalogue& catalogue) {
+  // Panels are at "UI/" and their class name.
 }
 
 }  // namespace radever

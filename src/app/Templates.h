@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/assets/TemplateTable.h"
-
 namespace radever {
 
-/// Every template of the game, under its address.
-TemplateTable Templates();
+class Catalogue;
+
+/// Files every template of the game under its address.
+void RegisterTemplates(Catalogue& catalogue);
 
 }  // namespace radever

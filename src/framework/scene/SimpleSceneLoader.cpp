@@ -1,8 +1,7 @@
 #include "framework/scene/SimpleSceneLoader.h"
 
+#include "engine/assets/Catalogue.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
-#include "framework/assets/IAssetService.h"
 
 namespace radever {
 
@@ -11,10 +10,9 @@ SimpleSceneLoader::SimpleSceneLoader(std::string sceneName, std::function<void(f
     : handler(Load(std::move(sceneName))), onCompleted(std::move(onCompleted)), onUpdate(std::move(onUpdate)) {}
 
 Task<bool> SimpleSceneLoader::Load(std::string sceneName) {
-  const Template content = co_await GetService<IAssetService>().LoadTemplateAsync(std::move(sceneName));
-  if (!content) co_return false;
-  Scene::Current().Load(content);
-  co_return true;
+  const bool known = !Catalogue::Current().Locate<SceneAsset>(sceneName).empty();
+  co_await Catalogue::Current().LoadSceneAsync(std::move(sceneName));
+  co_return known;
 }
 
 Task<> SimpleSceneLoader::Loading() {

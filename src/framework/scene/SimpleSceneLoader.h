@@ -4,12 +4,11 @@
 #include <string>
 
 #include "engine/task/Task.h"
-#include "framework/locator/ICanGetLocator.h"
 
 namespace radever {
 
-/// Replaces the scene by another, which is a template under the scene's name, and reports a smoothed progress.
-class SimpleSceneLoader : public Tracked, private ICanGetLocator {
+/// Replaces the scene by another from the catalogue, and reports a smoothed progress.
+class SimpleSceneLoader : public Tracked {
  public:
   /// The load starts at once. Either callback may be empty.
   SimpleSceneLoader(std::string sceneName, std::function<void(float)> onUpdate, std::function<void()> onCompleted);
