@@ -1,10 +1,10 @@
 #include "app/Entity.h"
 
+#include "app/Templates.h"
 #include "board/BoardDataService.h"
 #include "board/GameScoreService.h"
 #include "board/GameService.h"
 #include "board/levels/NormalLevelService.h"
-#include "app/Templates.h"
 #include "framework/assets/AssetService.h"
 #include "framework/device/ScreenService.h"
 #include "framework/prefs/AutoSaveService.h"

@@ -21,7 +21,7 @@ class BlurTools : public Singleton<BlurTools> {
   std::shared_ptr<Texture> BlurCameraTex(Camera& camera) { return BlurCameraSprite(camera).GetTexture(); }
 
  private:
-  Material mat{Material::kBlur};
+  Material mat{Material::Blur};
 };
 
 }  // namespace radever
