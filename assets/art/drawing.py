@@ -15,6 +15,9 @@ def number(value):
 
 def tag(name, *children, **attributes):
     """An element. Children may be markup or lists of it; stroke_width=2 becomes stroke-width="2"."""
+    if name in ("rect", "circle", "ellipse", "path") and "opacity" in attributes:
+        # True opacity would cost librsvg a whole layer for each shape.
+        attributes["fill_opacity"] = attributes["stroke_opacity"] = attributes.pop("opacity")
     written = "".join(f' {key.replace("_", "-")}="{number(value)}"'
                       for key, value in attributes.items() if value is not None)
     return f"<{name}{written}>{join(children)}</{name}>"

@@ -104,12 +104,12 @@ def pictures(glyphs, size=72):
 
 def ink_faces():
     inks = ["#FFF6E0", "#FF8A70", "#FFD66B", "#8FE8C4", "#9CD2FF", "#F9B3DC"]
-    glyphs = "日山水火木金土月人心川雨花竹云星石米羽天门大小中王之田井女飞鸟鱼龙马牛羊玉光风乐春弓"
+    glyphs = "日山水火木金土月人心川雨花竹云星石米羽回门大小中王之田井女飞舟鱼龙马牛羊力光风乐春弓"
     return [character(glyph, 66, inks[i % len(inks)], **edge(inks[i % len(inks)], 1)) for i, glyph in enumerate(glyphs)]
 
 
 def gold_faces():
-    treasures = "🐉🐢🦢🐎🐘🐇🐓🐍🐒🐟🦀🦋🦚🐌🦌🐬🔔🔑👑🏺🪭🏮🫖⚓🎻🪶🌙⭐🌞🍁🍀🪷🌲🍇🍐🏯⛵💎🧭🏹🎺⏳"
+    treasures = "🐉🐢🦢🐎🐘🐇🐓🐙🐒🐟🦀🦋🦚🐌🦌🐬🔔🔑👑🏺🪭🏮🫖⚓🎻🪶🌙⭐🌞🍁🍀🪷🌲🍇🍐🏯⛵💎🧭🏹🎺⏳"
     return [at(0, 0, group(emoji(glyph, 66, filter=url("gild")), filter=url("relief"))) for glyph in treasures]
 
 
