@@ -16,14 +16,14 @@ def painting(dice):
     """What the open fan shows, with its pivot at the origin."""
     waves = [[circle(x + 45 * (row % 2), y, 45 - 11 * ring, ("#1F7562", "#E9C566", "#2F9478", "#E9C566")[ring])
               for ring in range(4)] for row, y in enumerate(range(-290, 40, 26)) for x in range(-1035, 1036, 90)]
-    return [circle(0, 0, RADIUS + 20, url("leaf")), halo(70, -640, 300, "#FFF8DC"), circle(70, -640, 92, url("lacquer")),
-            cloud(-20, -590, .6), cloud(330, -700, .7, flip=True), cloud(-520, -600, .7),
+    return [circle(0, 0, RADIUS + 20, url("leaf")), halo(70, -640, 340, "#F7B84A", .8), circle(70, -640, 92, "#FFFDF0"),
+            cloud(330, -700, .7, flip=True), cloud(-520, -600, .7),
             crags(dice, -270, "#7DB9B0", "#F6E6B8", [(-640, 150, 260), (-360, 150, 330), (-130, 130, 290), (210, 140, 320),
                                                     (560, 160, 300)]),
             crags(dice, -270, "#2B8472", "#9CCBAA", [(-500, 120, 180), (-220, 120, 170), (120, 110, 150), (380, 130, 210),
                                                     (740, 130, 160)], "#24745F"),
             pagoda(-30, -318, .42, 3, "#B8322E", "#28403E", "#E9B949", "#FFE2B0"), waves,
-            at(-520, -860, bough(dice, 0, 0, 96, 260, "#5A3A36", blossom), scale=.62),
+            at(-500, -830, bough(dice, 0, 0, 96, 260, "#5A3A36", blossom), scale=.62),
             at(170, -780, birds(dice, 0, 0, "#5A3A36", 4), scale=.6)]
 
 
