@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/TaskScheduler.h"
+#include "engine/toolkit/EventSystem.h"
+#include "engine/toolkit/Layout.h"
 #include "engine/tween/TweenPlayer.h"
 #include "platform/Entropy.h"
 #include "platform/PreferenceStore.h"
@@ -28,6 +30,7 @@ Engine::Engine(platform::Device& device) : device(device) {
   catalogue = std::make_unique<radever::Catalogue>(device);
   fonts = std::make_unique<radever::Fonts>(device.Typesetter());
   renderer = std::make_unique<radever::Renderer>(device);
+  eventSystem = std::make_unique<radever::EventSystem>();
   tasks = std::make_unique<TaskScheduler>();
   tweens = std::make_unique<TweenPlayer>();
   scene = std::make_unique<Scene>();
@@ -71,11 +74,13 @@ void Engine::Update() {
   scene->RunStartHooks();
   // Before the pointer is dispatched, so that an overlay which stops blocking on a press lets that press through.
   tasks->ResumeTasks();
+  Failures::Guard("Input", [this] { eventSystem->Dispatch(input); });
 
   scene->RunUpdateHooks();
   tasks->ResumeRoutines();
   tweens->Update();
   scene->RunLateUpdateHooks();
+  layout::Flush();
 }
 
 void Engine::Draw() {

@@ -9,6 +9,7 @@
 namespace radever {
 
 class Catalogue;
+class EventSystem;
 class Fonts;
 class Renderer;
 class Scene;
@@ -25,6 +26,7 @@ class Engine {
   platform::Device& Device() const { return device; }
   const radever::Input& Input() const { return input; }
   radever::Catalogue& Catalogue() const { return *catalogue; }
+  radever::EventSystem& EventSystem() const { return *eventSystem; }
   radever::Fonts& Fonts() const { return *fonts; }
   radever::Renderer& Renderer() const { return *renderer; }
 
@@ -56,6 +58,7 @@ class Engine {
   std::unique_ptr<radever::Catalogue> catalogue;
   std::unique_ptr<radever::Fonts> fonts;
   std::unique_ptr<radever::Renderer> renderer;
+  std::unique_ptr<radever::EventSystem> eventSystem;
   std::unique_ptr<TaskScheduler> tasks;
   std::unique_ptr<TweenPlayer> tweens;
   std::unique_ptr<Scene> scene;

@@ -52,11 +52,12 @@ class Component : public virtual Tracked {
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnQuit() {}
 
-  /// The node's size or pivot changed. These three reach every created component, running or not.
+  /// The node's size or pivot changed. These four reach every created component, running or not.
   virtual void OnRectChanged() {}
   virtual void OnParentChanged() {}
   /// A child was added, removed, moved among its siblings, activated or deactivated.
   virtual void OnChildrenChanged() {}
+  virtual void OnChildResized() {}
 
  private:
   friend class Node;

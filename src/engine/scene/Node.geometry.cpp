@@ -67,6 +67,7 @@ void Node::RefreshRect(bool pivotMoved) {
   if (std::exchange(size, newSize) == newSize && !pivotMoved) return;
   for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshRect();
   Notify(&Component::OnRectChanged);
+  if (parent) parent->Notify(&Component::OnChildResized);
 }
 
 void Node::InvalidateWorld() {
