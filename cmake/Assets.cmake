@@ -1,13 +1,14 @@
 # Draws the art and gathers everything that the game loads under share/radever.
 
-find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
+# The system's own interpreter starts many times faster than a version manager's wrapper.
+find_program(RADEVER_PYTHON python3 HINTS /usr/bin REQUIRED)
 pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libxml-2.0 fmt)
 
 # The packer is a build step: optimised in every preset, and never sanitized.
 radever_sources(packer_sources "${PROJECT_SOURCE_DIR}/tools/packer")
 add_executable(radever-packer ${packer_sources})
 target_compile_options(radever-packer PRIVATE -O1)
+target_compile_definitions(radever-packer PRIVATE RADEVER_PYTHON="${RADEVER_PYTHON}")
 target_link_libraries(radever-packer PRIVATE PkgConfig::PACKER Threads::Threads)
 
 # Adds a target that draws SOURCE/art to atlases in OUTPUT and copies the rest of SOURCE there.

@@ -112,16 +112,16 @@ def crags(dice, foot, colour, haze, towers, scrub=None):
     return join(crag(dice, x, foot, width, height, colour, haze, scrub) for x, width, height in towers)
 
 
-def water(dice, y, colours, reflected, glint="#fff", strength=.3):
-    """A lake from y down that mirrors what stands on its far shore."""
+def water(dice, y, colours, shore, glint="#fff", strength=.3):
+    """The far shore, and a lake from y down that mirrors it."""
     ripples = []
     for x, depth in scatter(dice, 120, -EDGE, 0, EDGE, 1):
         length, near = dice.uniform(30, 90) * (1 + 1.6 * depth), depth ** 1.5
         ripples.append(ellipse(x, y + 8 + near * (SIZE - y), length, 1.3 + 2 * near, glint, opacity=.17))
-    clip = f"below{y}"
-    return join([band(y, SIZE, *colours), tag("clipPath", rect(-EDGE, y, SIZE, SIZE - y, 0, "#000"), id=clip),
-                 group(group(reflected, transform=f"translate(0 {y * 1.8}) scale(1 -.8)"),
-                       opacity=strength, clip_path=url(clip)),
+    return join([group(shore, id="shore"), band(y, SIZE, *colours),
+                 tag("clipPath", rect(-EDGE, y, SIZE, SIZE - y, 0, "#000"), id="lake"),
+                 group(use("shore", transform=f"translate(0 {y * 1.8}) scale(1 -.8)"),
+                       opacity=strength, clip_path=url("lake")),
                  band(y, SIZE, (0, colours[1], 0), (.55, colours[1], .75), (1, colours[-1], 1)), ripples])
 
 
@@ -139,7 +139,8 @@ def crown_of_leaves(dice, radius, tones):
         for _ in range(int(14 + radius * .3)):
             x, y = polar(radius * math.sqrt(dice.random()) * (.92 - .12 * layer), dice.uniform(0, 360))
             size = (4 + radius * dice.uniform(.1, .2)) * (1 - .27 * layer)
-            clumps.append(ellipse(x + layer * radius * .08, y * .68 - layer * radius * .13, size * 1.2, size * .85, tone))
+            clumps.append(ellipse(x + layer * radius * .08, y * .68 - layer * radius * .13, size * 1.2, size * .85,
+                                  tone))
     return join(clumps)
 
 
@@ -204,7 +205,8 @@ def lotus(x, y, scale):
 def lily_pad(x, y, scale, flip=False, colours=("#49AE78", "#237650")):
     outline = "M0 0L96 12A100 36 0 1 1 98-7z"
     veins = "".join(f"M0 0L{px:.0f} {py * .36:.0f}" for px, py in (polar(86, turn) for turn in range(135, 420, 39)))
-    return at(x, y, at(2, 7, path(outline, "#06303C", opacity=.3)), path(outline, blend(*colours), **edge(colours[0], 2)),
+    return at(x, y, at(2, 7, path(outline, "#06303C", opacity=.3)),
+              path(outline, blend(*colours), **edge(colours[0], 2)),
               line(veins, "#BDEBCB", 1.4, opacity=.35), scale=scale, flip=flip)
 
 
@@ -227,7 +229,8 @@ def rock(x, y, scale, light, dark, flip=False):
 
 def boat(x, y, scale, colour, sail):
     battens = line("M6-110L52-100M6-86L62-78M6-62L68-55M6-40L68-35", colour, 1.6, opacity=.6)
-    return at(x, y, ellipse(0, 8, 96, 7, colour, opacity=.22), path("M-82-22Q0-4 86-26Q70 6 44 6H-46Q-70 4-82-22z", colour),
+    return at(x, y, ellipse(0, 8, 96, 7, colour, opacity=.22),
+              path("M-82-22Q0-4 86-26Q70 6 44 6H-46Q-70 4-82-22z", colour),
               path("M-58-14Q-40-46-14-12z", colour), line("M4-10V-138", colour, 3),
               path("M6-132L38-122Q76-70 66-22H6z", sail), battens, scale=scale)
 

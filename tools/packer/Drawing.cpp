@@ -26,12 +26,12 @@ std::string ReadFile(const fs::path& path) {
 
 std::string RunGenerator(const fs::path& script, const fs::path& library) {
   const Owned<char*, g_strfreev> environment{g_environ_setenv(g_get_environ(), "PYTHONPATH", library.c_str(), true)};
-  std::array<const char*, 5> command{"python3", "-B", "-Xutf8", script.c_str(), nullptr};
+  std::array<const char*, 5> command{RADEVER_PYTHON, "-B", "-Xutf8", script.c_str(), nullptr};
   char* output = nullptr;
   int status = 0;
   GError* error = nullptr;
-  if (!g_spawn_sync(nullptr, const_cast<char**>(command.data()), environment.get(), G_SPAWN_SEARCH_PATH, nullptr,
-                    nullptr, &output, nullptr, &status, &error)) {
+  if (!g_spawn_sync(nullptr, const_cast<char**>(command.data()), environment.get(), G_SPAWN_DEFAULT, nullptr, nullptr,
+                    &output, nullptr, &status, &error)) {
     Throw(error);
   }
   const Owned<char, g_free> sheet{output};

@@ -9,9 +9,11 @@ from scenery import *
 
 
 def lake(dice):
-    far = crags(dice, 1080, "#93C8D2", "#E4F3EC", [(-880, 230, 470), (-640, 200, 380), (-430, 210, 590), (-130, 220, 400),
+    far = crags(dice, 1080, "#93C8D2", "#E4F3EC",
+                [(-880, 230, 470), (-640, 200, 380), (-430, 210, 590), (-130, 220, 400),
                                                   (170, 200, 330), (500, 230, 520), (800, 240, 430)])
-    middle = crags(dice, 1140, "#56A3B2", "#C6E6E2", [(-760, 200, 480), (-540, 170, 400), (-270, 190, 350), (60, 200, 230),
+    middle = crags(dice, 1140, "#56A3B2", "#C6E6E2",
+                   [(-760, 200, 480), (-540, 170, 400), (-270, 190, 350), (60, 200, 230),
                                                      (330, 170, 330), (640, 190, 470), (920, 190, 360)], "#4E9CA6")
     near = crags(dice, 1162, "#2B7F88", "#6DB8BA", [(-900, 210, 340), (-640, 190, 220), (-390, 200, 250),
                                                    (470, 210, 235), (790, 220, 300)], "#28796F")
@@ -24,14 +26,16 @@ def lake(dice):
             halo(270, 560, 520, "#FFF8DC", .9), circle(270, 560, 128, "#FFFCEC"),
             cloud(-330, 470, 1.3), cloud(430, 300, 1, flip=True), cloud(760, 560, 1.2), cloud(-760, 560, 1),
             cloud(40, 170, .7, opacity=.5), mist(1120, 300, "#DDF0EA", 1), far,
-            mist(1000, 300), land, birds(dice, 210, 330, "#3D7F92"),
+            mist(1000, 300), birds(dice, 210, 330, "#3D7F92"),
             water(dice, 1160, ("#9ADBD8", "#3A9CAA", "#185F78"), land, strength=.5), mist(1166, 60, opacity=.35),
             glitter(dice, 200, 1172, 1560, "#FFF9E4"), boat(190, 1250, .62, "#27505A", "#FFF3DC"),
             bough(dice, -1000, 330, 86, 250, "#5A3A36", blossom), bough(dice, -760, -20, 118, 190, "#5A3A36", blossom),
             bough(dice, 1010, 470, -84, 170, "#5A3A36", blossom),
             reeds(dice, -860, 1930, 560, "#1D6B55"), reeds(dice, 850, 1930, 600, "#1D6B55"),
-            [lily_pad(*pad) for pad in ((-760, 1440, .8), (720, 1400, .7, True), (860, 1470, .9), (-690, 1760, 1.2, True),
-                                        (680, 1740, 1), (-440, 1830, 1.5), (-220, 1888, 1, True), (440, 1860, 1.3, True),
+            [lily_pad(*pad)
+             for pad in ((-760, 1440, .8), (720, 1400, .7, True), (860, 1470, .9), (-690, 1760, 1.2, True),
+                                        (680, 1740, 1), (-440, 1830, 1.5), (-220, 1888, 1, True),
+                         (440, 1860, 1.3, True),
                                         (250, 1905, .7))],
             lotus(-770, 1436, .7), lotus(850, 1465, .75), lotus(-400, 1820, 1.25), lotus(410, 1852, .95),
             lotus(690, 1735, .8)]
@@ -58,7 +62,7 @@ def maples(dice):
               for x, y in scatter(dice, 60, -960, 1380, 960, 1910)]
     return [band(0, 1170, "#EE9A86", "#FAC9A2", "#FFEBC4", "#FFEBC4"), halo(-220, 600, 560, "#FFF5D2"),
             circle(-220, 600, 110, "#FFF8E2"), cloud(330, 470, 1.3, "#FFEBD6"), cloud(-620, 560, 1.1, "#FFEBD6"),
-            birds(dice, -140, 470, "#9A4A48"), ranges, land,
+            birds(dice, -140, 470, "#9A4A48"), ranges,
             water(dice, 1160, ("#F7C9A0", "#A8605C", "#47283C"), land, "#FFE6C4"),
             glitter(dice, -160, 1290, 1700, "#FFE6C4"),
             group(crossing, transform="translate(0 2310) scale(1 -.8)", opacity=.25), banks, grove, crossing, fallen,
@@ -77,23 +81,28 @@ def bamboo_grove(dice):
     def both_sides(*distances):
         return [side * distance for distance in distances for side in (-1, 1)]
 
-    shafts = [path(f"M{x} 0h{width}L{x - 620 + width * 2} 1600H{x - 700}z", blend((0, "#FFFFE0", .4), (1, "#FFFFE0", 0)))
+    shafts = [path(f"M{x} 0h{width}L{x - 620 + width * 2} 1600H{x - 700}z",
+                   blend((0, "#FFFFE0", .4), (1, "#FFFFE0", 0)))
               for x, width in ((180, 70), (350, 130), (600, 60), (840, 110))]
     steps = [[ellipse(x, y + size * .09, size, size * .27, "#3E5F45"),
               ellipse(x, y, size, size * .26, blend("#E4E6C6", "#AAB894"))]
-             for i in range(10) for x, y, size in [(math.sin(i * .8) * (26 + i * 7), 1275 + i * 16 + i * i * 5.6, 34 + i * 15)]]
+             for i in range(10)
+             for x, y, size in [(math.sin(i * .8) * (26 + i * 7), 1275 + i * 16 + i * i * 5.6, 34 + i * 15)]]
     stone = blend("#C3CBB4", "#7C8C78", sideways=True)
     stone_lamp = at(-310, 1640, ellipse(0, 0, 120, 22, url("shade")), rect(-52, -22, 104, 24, 6, stone),
-                    rect(-20, -120, 40, 100, 6, stone), rect(-58, -138, 116, 22, 8, stone), rect(-40, -204, 80, 68, 4, stone),
+                    rect(-20, -120, 40, 100, 6, stone), rect(-58, -138, 116, 22, 8, stone),
+                    rect(-40, -204, 80, 68, 4, stone),
                     halo(0, -170, 130, "#FFE9A0", .7), rect(-21, -192, 42, 44, 8, "#FFEFAE"),
                     at(0, -200, roof(190, 56, "#66796A", "#4C5F52")), circle(0, -268, 15, stone))
     grass = [reeds(dice, x, y, (y - 1120) * .2, dice.choice(("#3F8F4A", "#5CAA55", "#2C7443")), 7)
              for x, y in scatter(dice, 130, -960, 1300, 960, 1950) if abs(x) > (y - 1050) * .33]
     return [band(0, 1320, "#BFE3A4", "#EAF7CC", "#F8FCE0"), halo(80, 700, 760, "#FFFFF0"),
-            canes(range(-940, 960, 78), 1270, 13, "#B4D9A6", "#CDE8B8", ("#B4D9A6", "#C4E3AE")), mist(1150, 600, "#F8FCE0", .8),
+            canes(range(-940, 960, 78), 1270, 13, "#B4D9A6", "#CDE8B8", ("#B4D9A6", "#C4E3AE")),
+            mist(1150, 600, "#F8FCE0", .8),
             pagoda(0, 1250, .95, 1, "#B9C9A0", "#6FA488", "#5A9278", "#F8FCE0", width=250),
             hills(dice, 1250, 16, 700, "#B5DB92", "#4F9B52", "#17513A", depth=680)[0],
-            canes(both_sides(190, 290, 400, 520, 630, 750, 880), 1310, 24, "#72B477", "#A4D48E", ("#72B477", "#8CC67F")),
+            canes(both_sides(190, 290, 400, 520, 630, 750, 880), 1310, 24, "#72B477", "#A4D48E",
+                  ("#72B477", "#8CC67F")),
             mist(1290, 260, "#F0F9D2", .5), shafts, steps,
             canes(both_sides(350, 590, 810), 1480, 40, "#38884F", "#7CC268", ("#3F9653", "#62B25C")), grass, stone_lamp,
             rock(330, 1720, .9, "#A3B49A", "#4C6650"),
@@ -106,14 +115,15 @@ def snow_peaks(dice):
            for x, width, height in ((-820, 420, 520), (760, 460, 590), (-400, 380, 470), (430, 360, 430))]
     near = [snow_peak(dice, x, 1200, width, height, "#FFFFFF", "#7FA6DC", "#456FB2", "#C4DAF2")
             for x, width, height in ((70, 640, 800), (-560, 460, 450), (620, 460, 400))]
-    forest = [fir(x + dice.uniform(-9, 9), 1236, dice.uniform(50, 100) + abs(x) * .05, dice.choice(("#4C78A8", "#5F8BB8")))
+    forest = [fir(x + dice.uniform(-9, 9), 1236, dice.uniform(50, 100) + abs(x) * .05,
+                  dice.choice(("#4C78A8", "#5F8BB8")))
               for x in range(-960, 961, 19)]
     land = [near, mist(1170, 300, "#EAF3FC", .8), forest]
     drift = blend("#FFFFFF", "#B4CFEE")
     return [band(0, 1240, "#3C78C6", "#7DB6E8", "#CFE6F7", "#FDEBE6"), halo(420, 420, 460, "#FFFFFF", .75),
-            cloud(-380, 420, 1.3), cloud(720, 470, 1.1), cloud(300, 230, .8, opacity=.5), far, land,
-            cloud(-250, 880, 1.2, opacity=.85), cloud(400, 960, 1.1, flip=True),
+            cloud(-380, 420, 1.3), cloud(720, 470, 1.1), cloud(300, 230, .8, opacity=.5), far,
             water(dice, 1232, ("#C2E2F5", "#5C9BD2", "#2C5FA2"), land, strength=.55),
+            cloud(-250, 880, 1.2, opacity=.85), cloud(400, 960, 1.1, flip=True),
             path("M960 1290Q520 1270 250 1350Q420 1400 960 1480z", drift),
             halo(400, 1290, 130, "#FFD98A", .5), pagoda(410, 1338, .66, 2, "#B8322E", "#F4F8FF", "#8FAAD0", "#FFE2A0"),
             path("M-960 1400Q-560 1420-330 1600Q-60 1740 260 1690Q620 1540 960 1560V1920H-960z", drift),
@@ -131,15 +141,19 @@ def lantern_night(dice):
     bright = [at(x, y, use("twinkle", "#FFF6D8"), scale=dice.uniform(.12, .28))
               for x, y in scatter(dice, 18, -960, 0, 960, 720)]
     moon = at(230, 580, halo(0, 0, 480, "#C9CCFF", .6), circle(0, 0, 120, blend("#FFFDEB", "#F5E6BC")),
-              [circle(*crater, "#DCCDA6", opacity=.4) for crater in ((-40, -30, 26), (36, 34, 32), (30, -58, 14), (-46, 52, 13))])
-    town = [[halo(x, 1170, 150, "#FF9A4A", .4), pagoda(x, 1204, scale, storeys, "#3B2450", "#171740", "#8A5A66", "#FFCB6B")]
+              [circle(*crater, "#DCCDA6", opacity=.4)
+               for crater in ((-40, -30, 26), (36, 34, 32), (30, -58, 14), (-46, 52, 13))])
+    town = [[halo(x, 1170, 150, "#FF9A4A", .4),
+             pagoda(x, 1204, scale, storeys, "#3B2450", "#171740", "#8A5A66", "#FFCB6B")]
             for x, scale, storeys in ((-880, .8, 2), (-720, .7, 1), (-570, .85, 2), (-250, .6, 1), (-390, .95, 5),
                                       (270, .65, 1), (420, .85, 2), (590, .7, 1), (740, .8, 3), (900, .7, 1))]
     land = [town, bridge(10, 1200, .72, "#5A3560", "#20194A")]
     paper = blend("#F0803A", "#FFC868", "#FFF3C0")
     rising = [at(x, y, halo(0, 0, 70, "#FFAA55", .6), path("M-13 20L-19-12Q0-30 19-12L13 20Q0 24-13 20z", paper),
-                 scale=dice.uniform(.3, 1), turn=dice.uniform(-10, 10)) for x, y in scatter(dice, 36, -940, 430, 940, 1000)]
-    afloat = [at(x, y, halo(0, -14, 130, "#FF9A4A", .5), ellipse(0, 34, 22, 36, blend((0, "#FFB85C", .5), (1, "#FFB85C", 0))),
+                 scale=dice.uniform(.3, 1), turn=dice.uniform(-10, 10))
+              for x, y in scatter(dice, 36, -940, 430, 940, 1000)]
+    afloat = [at(x, y, halo(0, -14, 130, "#FF9A4A", .5),
+                 ellipse(0, 34, 22, 36, blend((0, "#FFB85C", .5), (1, "#FFB85C", 0))),
                  rect(-22, -46, 44, 46, 4, paper), line("M-22-46V0M22-46V0M7-46V0", "#B8502A", 2),
                  rect(-30, -2, 60, 8, 3, "#3A1E30"), scale=(y - 1080) / 620)
               for x, y in scatter(dice, 30, -940, 1270, 940, 1880)]
@@ -148,8 +162,9 @@ def lantern_night(dice):
              if abs(x) > 200]]
     return [band(0, 1210, "#12143F", "#282C78", "#574AA0", "#B26FA0"), stars, bright, moon,
             cloud(380, 690, 1.2, "#8E88D0", .7), cloud(-420, 560, 1.3, "#6F6CBC", .5),
-            crags(dice, 1180, "#3F3C8C", "#8A5E9E", [(-780, 280, 480), (-200, 260, 400), (120, 240, 280), (640, 300, 470)]),
-            hills(dice, 1110, 50, 800, "#2B2868", "#4A3478", depth=110)[0], rising, land,
+            crags(dice, 1180, "#3F3C8C", "#8A5E9E",
+                  [(-780, 280, 480), (-200, 260, 400), (120, 240, 280), (640, 300, 470)]),
+            hills(dice, 1110, 50, 800, "#2B2868", "#4A3478", depth=110)[0], rising,
             water(dice, 1204, ("#5A4390", "#23245F", "#0C0E30"), land, "#B9B4FF", .6),
             glitter(dice, 230, 1215, 1750, "#FFF3C8"), afloat, cord,
             reeds(dice, -500, 1930, 340, "#080A22"), reeds(dice, 520, 1930, 300, "#080A22")]
@@ -159,21 +174,24 @@ def golden_pavilion(dice):
     greens, golds = ("#3E5428", "#5F7A30", "#94A23E"), ("#B9761E", "#E5A82E", "#FBD65C")
     rays = at(0, 760, around(18, path("M0 0L-90-1300H90z", blend((0, "#FFFBE0", 0), (1, "#FFFBE0", .4)))))
     slope, crest = hills(dice, 1090, 40, 700, "#B08A3E", "#7C6A30", depth=140)
-    wood = [tree(dice, x, crest(x) + 50, dice.uniform(40, 62), dice.choice((("#968436", "#B59E44"), ("#C9963A", "#E6B84C"))),
+    wood = [tree(dice, x, crest(x) + 50, dice.uniform(40, 62),
+                 dice.choice((("#968436", "#B59E44"), ("#C9963A", "#E6B84C"))),
                  "#7C6A30") for x in range(-960, 961, 58)]
     land = [slope, wood, [tree(dice, x, 1215, radius, tones) for x, radius, tones in (
                 (-860, 190, greens), (840, 200, golds), (-640, 170, golds), (620, 160, greens), (-440, 125, greens),
                 (440, 130, golds))],
-            rect(-960, 1196, 1920, 26, 0, blend("#6E6230", "#40401F")), rect(-330, 1184, 660, 38, 5, blend("#E6D3A4", "#94805A")),
+            rect(-960, 1196, 1920, 26, 0, blend("#6E6230", "#40401F")),
+            rect(-330, 1184, 660, 38, 5, blend("#E6D3A4", "#94805A")),
             pagoda(0, 1190, 2, 3, blend("#FFE489", "#E3A429"), blend("#7A4420", "#40200E"), "#FFD966", "#8A4A16",
                    width=310, taper=.78)]
     fish = [path("M-60 0Q-20-24 30-10Q52-4 62 0L92-20Q82 0 92 18L62 4Q20 24-24 16Q-50 12-60 0z", "#FFF3DC"),
             path("M-22-12L-2-36L4-14zM-22 14L-2 36L4 16z", "#FFF3DC", opacity=.7),
             ellipse(-30, 1, 17, 11, "#EC5A2C"), ellipse(18, 1, 20, 10, "#EC5A2C")]
     return [band(0, 1230, "#E8A548", "#F9D27C", "#FFF2C0", "#FFF2C0"), rays, halo(0, 760, 700, "#FFFDEB"),
-            cloud(-400, 420, 1.4, "#FFF6D8"), cloud(420, 300, 1.1, "#FFF6D8", flip=True), cloud(720, 600, 1.2, "#FFF6D8"),
+            cloud(-400, 420, 1.4, "#FFF6D8"), cloud(420, 300, 1.1, "#FFF6D8", flip=True),
+            cloud(720, 600, 1.2, "#FFF6D8"),
             hills(dice, 860, 130, 1000, "#E5B667", "#FBE6AE")[0], hills(dice, 980, 80, 800, "#CE9E4C", "#F0D08A")[0],
-            mist(1060, 200, "#FFF2C0"), birds(dice, 210, 520, "#96602A", 6), land,
+            mist(1060, 200, "#FFF2C0"), birds(dice, 210, 520, "#96602A", 6),
             water(dice, 1220, ("#F0CE7C", "#8A8A4A", "#24493E"), land, "#FFF2C0", .75),
             glitter(dice, 0, 1235, 1700, "#FFEFAE"),
             [at(x, y, fish, scale=scale, turn=turn, opacity=.85)

@@ -5,7 +5,8 @@ from tile_sets import FACE_Y
 
 # Each fits 76 units about the origin, and is dark enough to stand out on the golden tile.
 FAN = [path("M0 26L-38-4A48 48 0 0 1 38-4z", url("azure"), **edge(DARK["azure"], 2)),
-       line("".join("M0 26L{:.1f} {:.1f}".format(polar(48, turn)[0], 26 + polar(48, turn)[1]) for turn in range(-39, 40, 13)),
+       line("".join("M0 26L{:.1f} {:.1f}".format(polar(48, turn)[0], 26 + polar(48, turn)[1])
+                    for turn in range(-39, 40, 13)),
             "#CFE9FF", 1.2),
        path("M0 26L-15 14A19 19 0 0 1 15 14z", url("lacquer"), **edge(DARK["lacquer"], 1.5)),
        line("M0 26V36", "#B8282B", 4), circle(0, 25, 3.5, url("gold"), **edge(DARK["gold"], 1))]
@@ -30,7 +31,8 @@ GEM = [path("M-20-26H20L36-6L0 33L-36-6z", url("lacquer"), **edge(DARK["lacquer"
        path("M-20-26L-13-6H-36zM0-26L13-6H-13zM20-26L36-6H13z", "#fff", opacity=.34),
        path("M13-6H36L0 33z", "#000", opacity=.18), path("M-13-6H13L0 33z", "#fff", opacity=.14)]
 LOTUS = [ellipse(0, 24, 36, 10, url("jade"), **edge(DARK["jade"], 1.5)),
-         [at(0, 24, path("M0 0C-22-14-16-42 0-56C16-42 22-14 0 0", url("rose"), **edge("#A82858", 2)), turn=turn, scale=size)
+         [at(0, 24, path("M0 0C-22-14-16-42 0-56C16-42 22-14 0 0", url("rose"), **edge("#A82858", 2)), turn=turn,
+             scale=size)
           for turn, size in ((-62, .74), (62, .74), (-32, .9), (32, .9), (0, 1))]]
 ITEMS = [LANTERN, LOTUS, JADE_RING, FAN, KOI, TEAPOT, GEM]
 
@@ -39,15 +41,19 @@ GLINTS = [(-150, -76, .5), (136, -96, .4), (226, -6, .3), (-236, 4, .26), (60, -
 
 
 def decoration(item):
-    puff = [circle(x, y, radius, url("paper")) for x, y, radius in ((0, 128, 50), (76, 134, 42), (146, 138, 36), (206, 146, 27))]
+    puff = [circle(x, y, radius, url("paper"))
+            for x, y, radius in ((0, 128, 50), (76, 134, 42), (146, 138, 36), (206, 146, 27))]
     return [circle(0, 0, 190, url("aura")), [at(x, y, item, scale=size, turn=turn, filter=url("lift"))
                                              for x, y, size, turn in HEAP],
-            group(mirrored(puff[::-1]), line("M-92 140a15 15 0 1 1 22 10M92 140a15 15 0 1 0-22 10M-20 132a20 20 0 1 1 26 18",
+            group(mirrored(puff[::-1]),
+                  line("M-92 140a15 15 0 1 1 22 10M92 140a15 15 0 1 0-22 10M-20 132a20 20 0 1 1 26 18",
                                              "#DDB976", 4), filter=url("lift")),
             [at(x, y, use("twinkle", "#FFF6CF"), scale=size) for x, y, size in GLINTS]]
 
 
-sheet(gradient("rose", "#F0558E", "#FFD0E0"), radial("aura", (0, "#FFF3B8", 1), (.5, "#FFE27A", .55), (1, "#FFD24A", 0)),
-      [[sprite(f"Assets/Radever/Textures/Tile/common/cc_{i}.png", 100, 100, at(0, FACE_Y, item), atlas="tiles", density=2),
+sheet(gradient("rose", "#F0558E", "#FFD0E0"),
+      radial("aura", (0, "#FFF3B8", 1), (.5, "#FFE27A", .55), (1, "#FFD24A", 0)),
+      [[sprite(f"Assets/Radever/Textures/Tile/common/cc_{i}.png", 100, 100, at(0, FACE_Y, item), atlas="tiles",
+               density=2),
         sprite(f"Assets/Radever/Textures/UI/CollectChallenge/Deco/{i}.png", 560, 390, decoration(item))]
        for i, item in enumerate(ITEMS)])

@@ -18,9 +18,11 @@ def painting(dice):
               for ring in range(4)] for row, y in enumerate(range(-290, 40, 26)) for x in range(-1035, 1036, 90)]
     return [circle(0, 0, RADIUS + 20, url("leaf")), halo(70, -640, 340, "#F7B84A", .8), circle(70, -640, 92, "#FFFDF0"),
             cloud(330, -700, .7, flip=True), cloud(-520, -600, .7),
-            crags(dice, -270, "#7DB9B0", "#F6E6B8", [(-640, 150, 260), (-360, 150, 330), (-130, 130, 290), (210, 140, 320),
+            crags(dice, -270, "#7DB9B0", "#F6E6B8",
+                  [(-640, 150, 260), (-360, 150, 330), (-130, 130, 290), (210, 140, 320),
                                                     (560, 160, 300)]),
-            crags(dice, -270, "#2B8472", "#9CCBAA", [(-500, 120, 180), (-220, 120, 170), (120, 110, 150), (380, 130, 210),
+            crags(dice, -270, "#2B8472", "#9CCBAA",
+                  [(-500, 120, 180), (-220, 120, 170), (120, 110, 150), (380, 130, 210),
                                                     (740, 130, 160)], "#24745F"),
             pagoda(-30, -318, .42, 3, "#B8322E", "#28403E", "#E9B949", "#FFE2B0"), waves,
             at(-500, -830, bough(dice, 0, 0, 96, 260, "#5A3A36", blossom), scale=.62),
@@ -35,7 +37,8 @@ def pleat(index):
                    polar(RADIUS - 36, -half)])
     stick = [path(wedge(-half - 1, half + 1, STICKS), "#4A1A06"),
              path(wedge(-5.4, 5.4, STICKS), blend("#D0463F", "#8E1B1D"), **edge("#E9B949", 1.5)),
-             circle(0, 34 - STICKS, 8, url("gold")), path(wedge(-half - 1, half + 1, STICKS + 8, STICKS - 4), "#E9B949")]
+             circle(0, 34 - STICKS, 8, url("gold")),
+             path(wedge(-half - 1, half + 1, STICKS + 8, STICKS - 4), "#E9B949")]
     parts = [at(0, 0, use("painting"), turn=((PLEATS - 1) / 2 - index) * STEP),
              path(hem, "#A81F23", **edge("#E9B949", 6)),
              path(wedge(-half, 0, RADIUS + 20), blend((0, "#5A2A00", .2), (1, "#5A2A00", .06), sideways=True)),
@@ -47,6 +50,5 @@ def pleat(index):
 sheet(radial("leaf", (.3, "#FFF8E3"), (.7, "#F8E2A8"), (1, "#E9BE62")),
       tag("defs", group(painting(Random(5)), id="painting")), [pleat(i) for i in range(PLEATS)],
       sprite("fan_rivet", 120, 120, circle(0, 0, 56, url("gold"), **edge(DARK["gold"], 4)),
-             around(8, ellipse(0, -30, 10, 16, "#C9892B")), circle(0, 0, 20, url("jade"), **edge(DARK["jade"], 3)),
-             atlas="kit"),
+             around(8, ellipse(0, -30, 10, 16, "#C9892B")), circle(0, 0, 20, url("jade"), **edge(DARK["jade"], 3))),
       paints())

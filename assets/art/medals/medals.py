@@ -26,7 +26,8 @@ def rosette(lobes, metal):
 
 def medal(address, emblem, top, bottom, ribbon, lobes, metal="gold"):
     enamel = [gradient("enamel", top, bottom), circle(0, 0, 86, url("enamel"), **edge(DARK[metal], 3)),
-              around(16, path("M0 0L-8-84H8z", "#fff", opacity=.14)), at(0, 0, around(32, circle(0, -94, 2, DARK[metal])))]
+              around(16, path("M0 0L-8-84H8z", "#fff", opacity=.14)),
+              at(0, 0, around(32, circle(0, -94, 2, DARK[metal])))]
     return sprite(address, 280, 330,
                   at(0, -24, group(tails(ribbon), rosette(lobes, metal), filter=url("lift")), enamel,
                      group(emblem, filter=url("lift")), at(-66, -72, use("twinkle", "#fff"), scale=.36)))
@@ -36,10 +37,12 @@ def rank(place, metal, ribbon):
     return sprite(f"rank_{place}", 110, 130,
                   at(0, -10, at(0, 0, tails(ribbon), rosette(12, metal), scale=.39),
                      circle(0, 0, 33, "#fff", opacity=.25, **edge(DARK[metal], 4)),
-                     text(str(place), 0, 19, 54, DARK[metal], font="Noto Sans")), atlas="kit", density=1.5)
+                     text(str(place), 0, 19, 54, DARK[metal], font="Noto Sans")), atlas="ranks", density=1.5)
 
 
 STAR = at(0, 3, use("star", url("silver"), **edge(DARK["silver"], 3)), scale=1.3)
-sheet([medal(f"Assets/Radever/Textures/Medal/{i}.png", emoji(glyph, 118), *look) for i, (glyph, *look) in enumerate(MONTHS)],
-      medal("Assets/Radever/Textures/UI/TreasureTour/tt_medal_default.png", STAR, "#4CC38F", "#17654B", "jade", 12, "silver"),
+sheet([medal(f"Assets/Radever/Textures/Medal/{i}.png", emoji(glyph, 118), *look) for i,
+       (glyph, *look) in enumerate(MONTHS)],
+      medal("Assets/Radever/Textures/UI/TreasureTour/tt_medal_default.png", STAR, "#4CC38F", "#17654B", "jade", 12,
+            "silver"),
       rank(1, "gold", "lacquer"), rank(2, "silver", "azure"), rank(3, "bronze", "jade"), density=1.25)

@@ -34,7 +34,8 @@ def language_sprites(table):
             continue
         width = round(size * 6.6)
         yield sprite(f"Assets/Radever/Textures/{folder}/{language}/{name}.png", width, round(size * 1.75),
-                     lettering(texts[key], size, fill, outline, font=FONTS.get(language, "Noto Serif"), fit=width - size / 2),
+                     lettering(texts[key], size, fill, outline, font=FONTS.get(language, "Noto Serif"),
+                               fit=width - size / 2),
                      atlas=f"praise_{language}")
 
 
@@ -42,5 +43,5 @@ sheet([gradient(name, (.25, "#FFFFF4"), (.55, middle), (.8, deep)) for name, mid
           ("mint", "#B4F5C8", "#52CF92"), ("sky", "#B4E6FF", "#58AEEA"), ("lilac", "#F3CCFF", "#C58AF2"),
           ("sun", "#FFDF6E", "#EDA42C"), ("flame", "#FFC65A", "#FF6A34"))],
       map(language_sprites, sorted(TEXTS.glob("*.json"))),
-      [sprite(f"digit_{digit}", 84, 112, lettering(str(digit), 96, "sun", DARK["lacquer"]), atlas="kit")
+      [sprite(f"digit_{digit}", 84, 112, lettering(str(digit), 96, "sun", DARK["lacquer"]), atlas="digits", density=1.5)
        for digit in range(10)])

@@ -1,0 +1,140 @@
+#include <cairo.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace radever {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string Square(std::string_view colour) {
+  return fmt::format(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="{}"/></svg>)", colour);
+}
+
+/// Runs the real packer on a folder of its own.
+class PackerTest : public testing::Test {
+ protected:
+  ~PackerTest() override { fs::remove_all(root); }
+
+  void Write(const fs::path& file, std::string_view text) const {
+    fs::create_directories((root / "in" / file).parent_path());
+    std::ofstream{root / "in" / file} << text;
+  }
+
+  std::string Read(const fs::path& file) const {
+    std::ifstream stream{root / file};
+    return {std::istreambuf_iterator<char>{stream}, {}};
+  }
+
+  bool Pack() const {
+    const auto command =
+        fmt::format("'{0}' '{1}/in' '{1}/out' '{2}' 2>'{1}/errors'", RADEVER_PACKER, root.c_str(), RADEVER_ART);
+    return std::system(command.c_str()) == 0;
+  }
+
+  nlohmann::json Catalogue() const { return nlohmann::json::parse(Read("out/sprites.json")); }
+  nlohmann::json Entry(const std::string& address) const { return Catalogue()["sprites"].at(address); }
+
+  fs::path PageOf(const std::string& address) const {
+    return root / "out" / Catalogue()["pages"].at(Entry(address)["page"].get<int>()).get<std::string>();
+  }
+
+  /// The ARGB pixel at (x, y) from the sprite's top left.
+  std::uint32_t Pixel(const std::string& address, int x, int y) const {
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> page{
+        cairo_image_surface_create_from_png(PageOf(address).c_str()), cairo_surface_destroy};
+    const auto rect = Entry(address)["rect"].get<std::array<int, 4>>();
+    const int offset = (rect[1] + y) * cairo_image_surface_get_stride(page.get()) + (rect[0] + x) * 4;
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, cairo_image_surface_get_data(page.get()) + offset, sizeof pixel);
+    return pixel;
+  }
+
+  const fs::path root = fs::temp_directory_path() / fmt::format("radever-packer-{}", getpid());
+};
+
+TEST_F(PackerTest, DrawsFilesSheetsAndGeneratorsAndCopiesTheRest) {
+  Write("art/a/red.svg", Square("red"));
+  Write("art/a/sheet.svg", R"(<svg density="2">
+    <sprite id="blue" viewBox="0 0 20 10" border="1 2 3 4"><rect width="20" height="10" fill="blue"/></sprite>
+    <sprite id="heart" viewBox="-10 -10 20 20"><emoji size="20">💚</emoji></sprite></svg>)");
+  Write("art/a/made.py", "print('" + Square("url(#felt)") + "')");
+  Write("texts/English.json", "{}");
+  ASSERT_TRUE(Pack()) << Read("errors");
+
+  EXPECT_EQ(Catalogue()["pages"].size(), 1U);
+  EXPECT_EQ(Entry("blue")["size"], (nlohmann::json{20, 10}));
+  EXPECT_EQ(Entry("blue")["border"], (nlohmann::json{1, 2, 3, 4}));
+  EXPECT_EQ(Entry("blue")["rect"][2], 40);
+  EXPECT_EQ(Pixel("red", -4, -4), 0xFFFF0000) << "edges are repeated into the gutter";
+  EXPECT_EQ(Pixel("blue", 43, 23), 0xFF0000FF);
+  EXPECT_GT(Pixel("heart", 20, 20) >> 8 & 0xFF, 128U) << "a colour glyph is not drawn black";
+  EXPECT_EQ(Pixel("made", 5, 5) >> 24, 0xFFU) << "shared gradients are in reach";
+  EXPECT_EQ(Read("out/texts/English.json"), "{}");
+  EXPECT_FALSE(fs::exists(root / "out/art"));
+}
+
+TEST_F(PackerTest, SpillsAFullAtlasOntoMorePagesWithoutOverlap) {
+  const std::map<std::string, std::uint32_t> colours{
+      {"red", 0xFFFF0000}, {"lime", 0xFF00FF00}, {"blue", 0xFF0000FF}, {"aqua", 0xFF00FFFF}, {"white", 0xFFFFFFFF}};
+  for (const auto& [name, value] : colours) {
+    Write("art/a/" + name + ".svg",
+          fmt::format(R"(<svg viewBox="0 0 1 1" density="900"><rect width="1" height="1" fill="{}"/></svg>)", name));
+  }
+  ASSERT_TRUE(Pack()) << Read("errors");
+
+  EXPECT_EQ(Catalogue()["pages"].size(), 2U);
+  for (const auto& [name, value] : colours) {
+    EXPECT_EQ(Pixel(name, 0, 0), value);
+    EXPECT_EQ(Pixel(name, 899, 899), value);
+  }
+}
+
+TEST_F(PackerTest, RedrawsOnlyThePagesThatChanged) {
+  Write("art/a/kept.svg", Square("red"));
+  Write("art/b/changed.svg", Square("red"));
+  ASSERT_TRUE(Pack());
+  const fs::path oldPage = PageOf("changed");
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours{1};
+  fs::last_write_time(PageOf("kept"), longAgo);
+  const auto drawnAt = fs::last_write_time(PageOf("kept"));
+
+  Write("art/b/changed.svg", Square("blue"));
+  ASSERT_TRUE(Pack());
+  EXPECT_EQ(Pixel("changed", 5, 5), 0xFF0000FF);
+  EXPECT_FALSE(fs::exists(oldPage));
+  EXPECT_TRUE(fs::last_write_time(PageOf("kept")) == drawnAt);
+}
+
+TEST_F(PackerTest, AFaultySourceFailsTheBuildAndIsNamed) {
+  struct Case {
+    const char *file, *text, *complaint;
+  };
+  for (const auto& [file, text, complaint] : {
+           Case{"art/b/torn.svg", "<svg>\n<g></svg>", "torn.svg: line 2"},
+           Case{"art/b/failing.py", "raise SystemExit(3)", "failing.py"},
+           Case{"art/b/sizeless.svg", "<svg><sprite id='x'/></svg>", "viewBox"},
+           Case{"art/b/huge.svg", "<svg viewBox='0 0 9000 10'/>", "huge must be"},
+           Case{"art/b/sound.svg", "<svg viewBox='0 0 1 1'/>", "sound is in both"},
+       }) {
+    fs::remove_all(root);
+    Write("art/a/sound.svg", Square("red"));
+    Write(file, text);
+    EXPECT_FALSE(Pack()) << file;
+    EXPECT_THAT(Read("errors"), HasSubstr(complaint));
+    EXPECT_FALSE(fs::exists(root / "out/sprites.json"));
+  }
+}
+
+}  // namespace
+}  // namespace radever
