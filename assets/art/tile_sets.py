@@ -116,7 +116,7 @@ def gold_faces():
 DEFINITIONS = join([
     gradient("cream", "#FFFDF2", "#FFEFCB"), gradient("tangerine", "#FFB04A", "#E2701C"),
     gradient("birch", "#FCEFD6", "#EFD5A6"), gradient("porcelain", "#FFFFFF", "#E9F1FA"),
-    gradient("black", "#3A3238", "#1C171B", "#120E11"), gradient("nephrite", "#1F8A68", "#0F5F48"),
+    gradient("black", "#3A3238", "#1C171B", "#120E11"), gradient("nephrite", "#2FA87C", "#177A58"),
     gradient("gilt", "#FFF6C8", "#FBDD7A", "#F0BE48"),
     tag("filter", tag("feGaussianBlur", stdDeviation=.9, **{"in": "SourceAlpha"}), tag("feOffset", dy=1.6),
         tag("feMerge", tag("feMergeNode"), tag("feMergeNode", **{"in": "SourceGraphic"})), id="relief")])
@@ -136,7 +136,7 @@ SETS = {
                  pictures("🌹🌷🌻🌸🪷🪻🌺🌼💐🌵🌴🌲🌳🍀🍁🌾🌱🪴🍄🦋🐞🐌🐛🐝🐦🪺🌈🌞🌙💧⛲🏡🧺👒🥾🪣🧤🪁🌂🏮🪜🍂", 68), (2, 3, 20)),
     "4": TileSet(body(url("black"), "#0A0709", url("lacquer"), SHEEN, inlay("#B98A3A", 1), rim="#7A6A70"),
                  ink_faces(), (2, 13, 4)),
-    "5": TileSet(body(url("nephrite"), "#0A4534", url("gold"), SHEEN, inlay("#E9C566"), rim="#7FE0B8"),
+    "5": TileSet(body(url("nephrite"), "#0A4534", url("gold"), SHEEN, inlay("#F2D478", 1.6), rim="#B8F5D8"),
                  gold_faces(), (21, 1, 32)),
 }
 

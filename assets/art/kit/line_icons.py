@@ -27,7 +27,8 @@ ICONS = {
     "arrow": solid("M-38-11H4V-31L39 0L4 31V11H-38z"),
     "gear": around(8, rect(-9, -41, 18, 22, 5, PEN)) + hoop(22, 16),
     "undo": stroke("M-30-14H12a24 24 0 0 1 0 48H-16M-13-34L-33-14L-13 6", 13),
-    "shuffle": stroke("M-38-22H-26C-2-22-2 22 22 22H37M-38 22H-26C-2 22-2-22 22-22H37M26-35L39-22L26-9M26 9L39 22L26 35"),
+    "shuffle": stroke("M-38-22H-26C-2-22-2 22 22 22H37M-38 22H-26C-2 22-2-22 22-22H37")
+               + stroke("M26-35L39-22L26-9M26 9L39 22L26 35"),
     "close": stroke("M-26-26L26 26M26-26L-26 26", 15),
     "check": stroke("M-31 3L-10 25L32-24", 15),
     "plus": stroke("M-30 0H30M0-30V30", 16),

@@ -1,8 +1,9 @@
 """The praise words of every language whose text table has them, and the digits of the combo counter."""
 
 import json
+from html import escape
 from pathlib import Path
-from xml.sax.saxutils import escape
+from unicodedata import bidirectional
 
 from drawing import *
 
@@ -20,10 +21,17 @@ FONTS = {"ChineseSimplified": "Noto Serif CJK SC", "ChineseTraditional": "Noto S
          "Japanese": "Noto Serif CJK JP", "Korean": "Noto Serif CJK KR"}
 
 
+def directed(words):
+    """SVG lays text out from the left, which would put a right-to-left word's "!" before it."""
+    if any(bidirectional(letter) in ("R", "AL") for letter in words):
+        return f"\N{RIGHT-TO-LEFT EMBEDDING}{words}\N{POP DIRECTIONAL FORMATTING}"
+    return words
+
+
 def lettering(words, size, fill, outline, **attributes):
     layers = [(.06, outline, edge(outline, size * .25)), (0, "none", edge(CREAM, size * .25)),
               (0, "none", edge(outline, size * .18)), (0, url(fill), {})]
-    return [text(escape(words), 0, size * (.33 + drop), size, paint, **stroke, **attributes)
+    return [text(escape(directed(words)), 0, size * (.33 + drop), size, paint, **stroke, **attributes)
             for drop, paint, stroke in layers]
 
 
