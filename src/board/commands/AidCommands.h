@@ -12,7 +12,7 @@
 namespace radever {
 
 /// The hint that shows a move of the running game, ready to be sent; none when the move makes no pair.
-std::optional<HintEvent> MakeHintEvent(const ICanGetLocator& game, const Move& move);
+std::optional<HintEvent> MakeHintEvent(const ICanGetLocator& sender, const Move& move);
 
 /// Shows the first valid move, and answers whether there was one.
 class CmdHint : public AbstractCommand<bool> {
@@ -70,6 +70,9 @@ struct AutoPlayOptions {
 class CmdAutoPlay : public AbstractCommand<AutoPlayOptions, Task<>> {
  public:
   Task<> Execute(AutoPlayOptions options) override;
+
+ private:
+  void PlayRandomMove(bool onlyData);
 };
 
 }  // namespace radever

@@ -61,6 +61,10 @@ struct SeedSweep {
 class CmdGenerateLevels : public AbstractCommand<SeedSweep, Task<>> {
  public:
   Task<> Execute(SeedSweep sweep) override;
+
+ private:
+  /// Answers how many pairs the new board offers.
+  int Redeal(DealOptions deal);
 };
 
 }  // namespace radever

@@ -1,0 +1,54 @@
+#include <functional>
+
+#include "board/commands/StartCommands.h"
+#include "board/levels/INormalLevelService.h"
+#include "board/saves/IGameSaveService.h"
+#include "platform/Log.h"
+#include "ui/shell/IUIService.h"
+#include "ui/shell/UIExtension.h"
+
+namespace radever {
+namespace {
+
+/// The tiles wait for the loading transition to uncover the screen.
+constexpr float BuildDelay = 0.5f;
+
+/// A saved game that fails to resume must not keep the player out of the level.
+bool TryResume(const ICanGetLocator& sender, const SavedGame& save) {
+  if (!save) return false;
+  try {
+    sender.SendCommand<CmdStartSave>(save);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning("【加载存档失败】{}", error.what());
+    return false;
+  }
+}
+
+Task<> ShowGameScreen(IUIService& ui, std::function<void()> startGame) {
+  ui.ClearAll();
+  startGame();
+  co_return;
+}
+
+void EnterGame(IUIService& ui, std::function<void()> startGame) {
+  UIExtension::Loading(ui, [&ui, startGame] { return ShowGameScreen(ui, startGame); }, /*showBanner=*/true);
+}
+
+}  // namespace
+
+void CmdMainNormalPlay::Execute() {
+  EnterGame(GetService<IUIService>(), [this] {
+    if (TryResume(*this, GetService<IGameSaveService>().HasNormalSave())) return;
+    SendCommand<CmdStartNormalLevel>({GetService<INormalLevelService>().CurrentLevel().Value(), BuildDelay});
+  });
+}
+
+void CmdMainHardPlay::Execute() {
+  EnterGame(GetService<IUIService>(), [this] {
+    if (TryResume(*this, GetService<IGameSaveService>().HasHardSave())) return;
+    SendCommand<CmdStartHardLevel>({GetService<INormalLevelService>().CurrentHardLevel().Value(), BuildDelay});
+  });
+}
+
+}  // namespace radever
