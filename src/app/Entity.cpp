@@ -5,6 +5,8 @@
 #include "board/GameScoreService.h"
 #include "board/GameService.h"
 #include "board/levels/NormalLevelService.h"
+#include "board/levels/TablesService.h"
+#include "board/saves/GameSaveService.h"
 #include "framework/assets/AssetService.h"
 #include "framework/device/ScreenService.h"
 #include "framework/prefs/AutoSaveService.h"
@@ -24,12 +26,14 @@ void Entity::Init() {
 
   /* 01 */ RegisterService<IPrefService, PlayerPrefService>();
   /* 02 */ RegisterService<IAssetService, AssetService>();
+  /* 03 */ RegisterService<ITablesService, TablesService>();
   /* 05 */ RegisterService<IFirstRunService, FirstRunService>();
   /* 07 */ RegisterService<ISecTickerService, SecTickerService>();
   /* 09 */ RegisterService<IScreenService, ScreenService>();
   /* 12 */ RegisterService<IAutoSaveService, AutoSaveService>();
   /* 13 */ RegisterService<IBoardDataService, BoardDataService>();
   /* 14 */ RegisterService<INormalLevelService, NormalLevelService>();
+  /* 16 */ RegisterService<IGameSaveService, GameSaveService>();
   /* 17 */ RegisterService<ISettingsDataService, SettingsDataService>();
   /* 18 */ RegisterService<IPropDataService, PropDataService>();
   /* 19 */ RegisterService<IStatDataService, StatDataService>();

@@ -12,7 +12,7 @@
 #include "player/audio/IAudioService.h"
 #include "player/localization/ILocalizationService.h"
 #include "services/analytics/IAnalyticsService.h"
-#include "ui/shell/IUIService.h"
+#include "ui/panels/IUIService.h"
 
 namespace radever {
 namespace {

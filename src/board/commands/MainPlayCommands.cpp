@@ -4,7 +4,7 @@
 #include "board/levels/INormalLevelService.h"
 #include "board/saves/IGameSaveService.h"
 #include "platform/Log.h"
-#include "ui/shell/IUIService.h"
+#include "ui/panels/IUIService.h"
 #include "ui/shell/UIExtension.h"
 
 namespace radever {
