@@ -28,11 +28,11 @@ std::optional<HintEvent> MakeHintEvent(const ICanGetLocator& sender, const Move&
   const TileData tile = boardData.TryGetTile(move.from);
   const std::vector<TileData> partners = boardData.CheckMove(tile, move);
   if (partners.empty()) return std::nullopt;
-  return HintEvent{
-      .hintType = sender.SendCommand<CmdGetHintType>({move, partners}),
-      .move = move,
-      .tilesForMoving = move.IsTap() ? std::vector{tile} : boardData.CollectNumbersInDirection(move.from, move.direction),
-      .tilesForPairing = partners};
+  return HintEvent{.hintType = sender.SendCommand<CmdGetHintType>({move, partners}),
+                   .move = move,
+                   .tilesForMoving = move.IsTap() ? std::vector{tile}
+                                                  : boardData.CollectNumbersInDirection(move.from, move.direction),
+                   .tilesForPairing = partners};
 }
 
 bool CmdHint::Execute() {

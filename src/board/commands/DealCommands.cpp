@@ -64,7 +64,8 @@ Task<> CmdGenerateLevels::Execute(SeedSweep sweep) {
       }
     }
     const std::string rate = fmt::format("{:.2f} %", 100.0 * wins / attempts);
-    SendCommand<CmdPopMsg>(fmt::format("列{} 行{} 种子{} 有效步数{} 胜率{}", sweep.column, sweep.row, seed, pairs, rate));
+    SendCommand<CmdPopMsg>(
+        fmt::format("列{} 行{} 种子{} 有效步数{} 胜率{}", sweep.column, sweep.row, seed, pairs, rate));
     report += fmt::format("{}\t{}\t{}\t{}\t{}\n", sweep.column, sweep.row, seed, pairs, rate);
   }
 }

@@ -1,7 +1,7 @@
 #include "board/commands/StartCommands.h"
 
 #include <algorithm>
-#include <functional>
+#include <stdexcept>
 
 #include "board/BoardEvents.h"
 #include "board/IBoardDataService.h"
@@ -63,9 +63,13 @@ void DealTourBoard(const ICanGetLocator& sender, int levelId, GameMode mode) {
 /// Gives each target to one of the most numerous faces, ties broken at random.
 GoalMap ChooseCollectGoals(std::vector<FaceTiles> faces, std::span<const int> targets) {
   Random::Shared().Shuffle(faces);
-  std::ranges::stable_sort(faces, std::greater{}, [](const FaceTiles& face) { return face.uniqueIds.size(); });
   GoalMap goals;
-  for (const int target : targets) goals[faces.at(goals.size()).typeId] = {0, target};
+  for (const int target : targets) {
+    const auto most = std::ranges::max_element(faces, {}, [](const FaceTiles& face) { return face.uniqueIds.size(); });
+    if (most == faces.end()) throw std::invalid_argument("A collect level has more goals than its board has faces.");
+    goals[most->typeId] = {0, target};
+    faces.erase(most);
+  }
   return goals;
 }
 
