@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "board/Boards.h"
-#include "board/ShippedLevels.h"
+#include "Boards.h"
+#include "ShippedLevels.h"
 #include "board/model/Deal.h"
 #include "board/model/MoveRules.h"
 #include "board/saves/GameSave.h"

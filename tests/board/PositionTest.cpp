@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/Boards.h"
+#include "Boards.h"
 #include "board/model/Deal.h"
 #include "board/model/MoveRules.h"
 #include "board/model/Position.h"
