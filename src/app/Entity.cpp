@@ -16,6 +16,10 @@
 #include "player/data/PropDataService.h"
 #include "player/data/SettingsDataService.h"
 #include "player/data/StatDataService.h"
+#include "player/localization/LocalizationService.h"
+#include "player/messages/PopMsgService.h"
+#include "player/particles/ParticleSystemService.h"
+#include "player/rewards/RwdService.h"
 #include "player/vibration/VibrateService.h"
 
 namespace radever {
@@ -39,7 +43,11 @@ void Entity::Init() {
   /* 19 */ RegisterService<IStatDataService, StatDataService>();
   /* 21 */ RegisterService<IGameScoreService, GameScoreService>();
   /* 24 */ RegisterService<IGameService, GameService>();
+  /* 25 */ RegisterService<ILocalizationService, LocalizationService>();
   /* 28 */ RegisterService<IVibrateService, VibrateService>();
+  /* 31 */ RegisterService<IRwdService, RwdService>();
+  /* 35 */ RegisterService<IParticleSystemService, ParticleSystemService>();
+  /* 42 */ RegisterService<IPopMsgService, PopMsgService>();
 }
 
 }  // namespace radever

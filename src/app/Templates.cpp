@@ -1,6 +1,7 @@
 #include "app/Templates.h"
 
 #include "engine/assets/Catalogue.h"
+#include "player/particles/ParticleTemplates.h"
 
 // Declares a layout function and stands for it, so that a layout needs no header of its own.
 #define LAYOUT(function)     \
@@ -11,7 +12,17 @@
 
 namespace radever {
 
-void RegisterTemplates([[maybe_unused]] Catalogue& catalogue) {
+void RegisterTemplates(Catalogue& catalogue) {
+  // Particle effects are at "p_" and their name.
+  catalogue.Register("p_flowers", FlowersParticles);
+  catalogue.Register("p_chest_0", ChestLightParticles);
+  catalogue.Register("p_chest_1", ChestConfettiParticles);
+  catalogue.Register("p_trail_2", DustTrailParticles);
+  catalogue.Register("p_trail_3", CometParticles);
+  catalogue.Register("p_rect_0", FrameSparkleParticles);
+  catalogue.Register("p_tt_medal", [] { return ShineParticles(760); });
+  catalogue.Register("p_tt_medal_half", [] { return ShineParticles(480); });
+
   // Panels are at "UI/" and their class name.
 }
 

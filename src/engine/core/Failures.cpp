@@ -14,6 +14,11 @@ void Report(std::string_view message) {
   Log::Error("{}", message);
 }
 
+void Warn(std::string_view message) {
+  ++count;
+  Log::Warning(message);
+}
+
 void Report(std::string_view where, const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);

@@ -13,6 +13,8 @@ struct Cancelled {};
 namespace Failures {
 
 void Report(std::string_view message);
+/// Counts the same, but is logged as a warning: for what has a fallback that a player can live with.
+void Warn(std::string_view message);
 /// Ignores `Cancelled`.
 void Report(std::string_view where, const std::exception_ptr& error);
 int Count();

@@ -3,11 +3,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-/// Decorations that move by themselves, on game time, for as long as they are enabled.
+// Decorations that move by themselves, on game time, for as long as they are enabled.
 namespace radever {
 
-class Image;
-class SpriteRenderer;
+class Drawable;
 
 /// Bobs to and fro along a direction, over a distance of 2 × power / speed.
 class AutoDiper : public Component {
@@ -62,7 +61,7 @@ class AutoRotator : public Component {
   Options options;
 };
 
-/// Lets the image on its node, or else its sprite renderer, grow fainter and brighter.
+/// Lets the image or the sprite renderer on its node grow fainter and brighter.
 class AutoTwinkle : public Component {
  public:
   struct Options {
@@ -78,8 +77,7 @@ class AutoTwinkle : public Component {
   void OnUpdate() override;
 
   Options options;
-  Image* image = nullptr;
-  SpriteRenderer* spriteRenderer = nullptr;
+  Drawable* drawable = nullptr;
 };
 
 }  // namespace radever

@@ -3,9 +3,10 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/audio/AudioClip.h"
+
 namespace radever {
 
-class AudioClip;
 class AudioSource;
 
 /// Sound effects and one track of music, by the address of their clips.

@@ -9,6 +9,7 @@ namespace {
 
 struct LanguageRow {
   std::string_view name;
+  std::string_view tag;
   SystemLanguage onDevice;
 };
 
@@ -16,56 +17,58 @@ using enum SystemLanguage;
 
 /// In the order of LanguageEnum.
 constexpr auto Languages = std::to_array<LanguageRow>({
-    {"English", English},
-    {"French", French},
-    {"German", German},
-    {"Spanish", Spanish},
-    {"Indonesian", Indonesian},
-    {"Italian", Italian},
-    {"Portuguese", Portuguese},
-    {"Hindi", Hindi},
-    {"Japanese", Japanese},
-    {"Korean", Korean},
-    {"Russian", Russian},
-    {"Thai", Thai},
-    {"Malay", Malay},
-    {"ChineseSimplified", ChineseSimplified},
-    {"ChineseTraditional", ChineseTraditional},
-    {"Vietnamese", Vietnamese},
-    {"Arabic", Arabic},
-    {"Polish", Polish},
-    {"Dutch", Dutch},
-    {"Hungarian", Hungarian},
-    {"Czech", Czech},
-    {"Romanian", Romanian},
-    {"Greek", Greek},
-    {"Swedish", Swedish},
-    {"Slovak", Slovak},
-    {"Finnish", Finnish},
-    {"Luxembourgish", Luxembourgish},
-    {"Danish", Danish},
-    {"Norwegian", Norwegian},
-    {"Icelandic", Icelandic},
-    {"Serbian", SerboCroatian},
-    {"Turkish", Turkish},
-    {"Lithuanian", Lithuanian},
-    {"Ukrainian", Ukrainian},
-    {"Slovenian", Slovenian},
-    {"Latvian", Latvian},
-    {"Estonian", Estonian},
-    {"Croatian", Croatian},
-    {"Bengali", Bengali},
-    {"Punjabi", Punjabi},
-    {"Telugu", Telugu},
-    {"Marathi", Marathi},
-    {"Tamil", Tamil},
-    {"Urdu", Urdu},
+    {"English", "en", English},
+    {"French", "fr", French},
+    {"German", "de", German},
+    {"Spanish", "es", Spanish},
+    {"Indonesian", "id", Indonesian},
+    {"Italian", "it", Italian},
+    {"Portuguese", "pt", Portuguese},
+    {"Hindi", "hi", Hindi},
+    {"Japanese", "ja", Japanese},
+    {"Korean", "ko", Korean},
+    {"Russian", "ru", Russian},
+    {"Thai", "th", Thai},
+    {"Malay", "ms", Malay},
+    {"ChineseSimplified", "zh-cn", ChineseSimplified},
+    {"ChineseTraditional", "zh-tw", ChineseTraditional},
+    {"Vietnamese", "vi", Vietnamese},
+    {"Arabic", "ar", Arabic},
+    {"Polish", "pl", Polish},
+    {"Dutch", "nl", Dutch},
+    {"Hungarian", "hu", Hungarian},
+    {"Czech", "cs", Czech},
+    {"Romanian", "ro", Romanian},
+    {"Greek", "el", Greek},
+    {"Swedish", "sv", Swedish},
+    {"Slovak", "sk", Slovak},
+    {"Finnish", "fi", Finnish},
+    {"Luxembourgish", "lb", Luxembourgish},
+    {"Danish", "da", Danish},
+    {"Norwegian", "nb", Norwegian},
+    {"Icelandic", "is", Icelandic},
+    {"Serbian", "sr", SerboCroatian},
+    {"Turkish", "tr", Turkish},
+    {"Lithuanian", "lt", Lithuanian},
+    {"Ukrainian", "uk", Ukrainian},
+    {"Slovenian", "sl", Slovenian},
+    {"Latvian", "lv", Latvian},
+    {"Estonian", "et", Estonian},
+    {"Croatian", "hr", Croatian},
+    {"Bengali", "bn", Bengali},
+    {"Punjabi", "pa", Punjabi},
+    {"Telugu", "te", Telugu},
+    {"Marathi", "mr", Marathi},
+    {"Tamil", "ta", Tamil},
+    {"Urdu", "ur", Urdu},
 });
 static_assert(Languages.size() == LanguageCount);
 
 }  // namespace
 
 std::string_view NameOf(LanguageEnum language) { return Languages.at(static_cast<size_t>(language)).name; }
+
+std::string_view TagOf(LanguageEnum language) { return Languages.at(static_cast<size_t>(language)).tag; }
 
 LanguageEnum Parse(SystemLanguage deviceLanguage) {
   if (deviceLanguage == Chinese) return LanguageEnum::ChineseSimplified;

@@ -20,6 +20,8 @@ inline constexpr int LanguageCount = static_cast<int>(LanguageEnum::Urdu) + 1;
 
 /// The member's name, which addresses the language's texts and pictures.
 std::string_view NameOf(LanguageEnum language);
+/// The tag by which fonts choose the language's letter forms, such as "ja".
+std::string_view TagOf(LanguageEnum language);
 
 /// The display language for a device's; English when there is none for it.
 LanguageEnum Parse(SystemLanguage deviceLanguage);

@@ -30,7 +30,7 @@ class PopPraise : public GameComponent {
 /// The points of a pair, which rise from it and then destroy themselves.
 class PopScore : public Component {
  public:
-  void Show(std::string points, Vec3 position, Color color);
+  void Show(std::string_view points, Vec3 position, Color color);
 
   Text* text = nullptr;
   CanvasGroup* cg = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/scene/Draft.h"
 #include "engine/tween/Tween.h"
@@ -14,7 +14,7 @@ class Text;
 class PopMsg : public Component {
  public:
   /// Replaces a toast that is still up, fading on from where that one was.
-  void Show(std::string message);
+  void Show(std::string_view message);
 
   Text* text = nullptr;
   CanvasGroup* canvasGroup = nullptr;
@@ -26,7 +26,7 @@ class PopMsg : public Component {
 /// A small text that rises from a point and fades.
 class LittlePopMsg : public Component {
  public:
-  void Show(std::string message, Vec3 position);
+  void Show(std::string_view message, Vec3 position);
 
   Text* text = nullptr;
   CanvasGroup* cg = nullptr;

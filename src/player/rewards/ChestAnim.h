@@ -65,7 +65,7 @@ class NormalGiftAnim : public ChestAnim {
   void OnEnable() override { Init(); }
 
   Lid lid;
-  Vec3 originLocalPos{};
+  Vec2 originLocalPos{};
 };
 
 /// A larger gift box that moves to its parent's origin before it opens.

@@ -7,6 +7,7 @@
 namespace radever {
 
 class Image;
+class ParticleSystem;
 class Text;
 
 /// A reward's icon with its count.
@@ -46,11 +47,13 @@ class RwdTreasureTourMedal : public GameComponent {
   Image* img = nullptr;
 
  private:
-  void Shine();
   Task<> FadeAndScaleTo(float value);
 
   Ref<Node> ps;
 };
+
+/// Plays an effect on the centre of a picture and just behind its canvas. The picture owns it from then on.
+Node& AddShineBehind(Node& picture, ParticleSystem& shine);
 
 struct RwdItemStyle {
   /// The side of the whole item; the icon and the count scale with it.

@@ -39,7 +39,7 @@ class WinChestBar : public SimpleProgressBar, public virtual ICanGetLocator {
  private:
   float FractionAt(int progress) const;
   void ShowProgressText(int progress);
-  Task<> OpenChest();
+  Task<> ShowRewards() const;
 
   Step step;
 };

@@ -5,16 +5,14 @@
 
 namespace radever {
 
-class Image;
-struct CustomIconChangedEvent;
+class Sprite;
 
 /// Shows the chosen background, or the player's photo, on its node's `Image`.
 class BackgroundCtrl : public GameComponent {
  private:
   void OnCreate() override;
   void OnBgChange(int id);
-
-  Image* img = nullptr;
+  void Show(Sprite picture);
 };
 
 /// Keeps the chosen background's decoration, if it has one, below its node.

@@ -33,9 +33,6 @@ class IThemeDataService : public virtual IService {
   /// The face and the body of a tile of that type.
   virtual Sprite GetTileFont(int type) const = 0;
   virtual Sprite GetTileBack(int type) const = 0;
-  /// How to unlock the item; empty for a free one.
-  virtual std::string GetBgLockText(int id) const = 0;
-  virtual std::string GetFontLockText(int id) const = 0;
   virtual bool IsFontUnlocked(int id) const = 0;
   virtual bool IsBgUnlocked(int id) const = 0;
 };
