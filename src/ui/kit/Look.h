@@ -32,6 +32,12 @@ inline constexpr float ContentWidth = 820;
 inline constexpr float MinTouchSize = 126;
 inline constexpr float MinTextSize = 30;
 
+/// As it stands in the names of sprites.
+constexpr const char* ToneName(Tone tone) {
+  constexpr const char* names[]{"jade", "lacquer", "gold", "grey"};
+  return names[static_cast<int>(tone)];
+}
+
 /// A named piece inside a draft, for a field: `panel.txtTitle = kit::Part<Text>(root, "txtTitle")`.
 template <class T = Node>
 T* Part(const Draft& draft, std::string_view name) {

@@ -37,6 +37,8 @@ class AbstractUIPanel : public GameComponent {
   Node& CanvasRect() const { return GetNode(); }
 
  private:
+  void SetInteractable(bool on) const;
+
   int orderInLayer = 0;
   mutable std::string className;
 };

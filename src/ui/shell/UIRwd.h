@@ -11,7 +11,6 @@
 namespace radever {
 
 class Button;
-class RwdTreasureTourMedal;
 class Text;
 
 /// Shows what the player has just received, and may offer to double it for an ad. Whoever opens it has granted the
@@ -42,14 +41,13 @@ class UIRwd final : public AbstractUIPanel {
   Task<> OnAnimationIn() override;
   Task<> OnAnimationOut() override;
 
+  void ShowDescription(float multiplier);
   void AddView(const Reward& reward);
   Node& MakePlainView(const Reward& reward);
-  Task<> AnimateMedals(Task<> (RwdTreasureTourMedal::*animation)());
   void Clear();
 
   void OnDoubleClick();
   Task<> OnDoubleAdDone();
-  Task<> ShowDoubledCounts();
   void OnBackClick() { UI().Back(); }
 
   Rewards rwds;
