@@ -21,6 +21,7 @@
 #include "player/particles/ParticleSystemService.h"
 #include "player/rewards/RwdService.h"
 #include "player/vibration/VibrateService.h"
+#include "ui/shell/UIService.h"
 
 namespace radever {
 
@@ -31,6 +32,7 @@ void Entity::Init() {
   /* 01 */ RegisterService<IPrefService, PlayerPrefService>();
   /* 02 */ RegisterService<IAssetService, AssetService>();
   /* 03 */ RegisterService<ITablesService, TablesService>();
+  /* 04 */ RegisterService<IUIService, UIService>();
   /* 05 */ RegisterService<IFirstRunService, FirstRunService>();
   /* 07 */ RegisterService<ISecTickerService, SecTickerService>();
   /* 09 */ RegisterService<IScreenService, ScreenService>();

@@ -1,9 +1,10 @@
 #include "ui/kit/Containers.h"
 
 #include "engine/toolkit/Button.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/InputField.h"
 #include "engine/toolkit/Layout.h"
+#include "engine/toolkit/RectMask.h"
 #include "engine/toolkit/ScrollRect.h"
 #include "engine/toolkit/Text.h"
 #include "engine/toolkit/ToggleButton.h"

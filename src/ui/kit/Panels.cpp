@@ -2,6 +2,7 @@
 
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Layout.h"
 #include "ui/kit/Buttons.h"
@@ -37,14 +38,14 @@ Draft PanelRoot(std::string name) {
 }
 
 Draft Dimmer(Color color) {
-  return Draft{"Dimmer"}.Stretch().With<Image>({.color = color, .raycastTarget = true}).With<CanvasGroup>();
+  return Draft{"Dimmer"}.Stretch().With<Image>({.color = color}).With<CanvasGroup>();
 }
 
 Draft SafeBody(float maxWidth) { return Draft{"Body"}.Stretch().With<SafeArea>({.maxWidth = maxWidth}); }
 
 Draft DressScreen(const Draft& root, const ScreenOptions& options) {
   if (options.themed || !options.background.empty()) {
-    root.With<Image>({.color = Color::Clear(), .raycastTarget = true});
+    root.With<Image>({.color = Color::Clear()});
     root.Child(options.themed ? ThemedBackdrop() : Backdrop(options.background));
   }
   if (options.dimmed) root.Child(Dimmer());
@@ -61,6 +62,7 @@ Draft DressDialog(const Draft& root, PopUIPanel& panel, const DialogOptions& opt
                           .With<VerticalLayoutGroup>({.padding = {DialogSide, head, DialogSide, DialogFoot}})
                           .With<ContentSizeFitter>({.height = true})
                           .Child(body);
+  paper->Require<Image>().SetRaycastTarget(true);
   if (options.ribbon) paper.Child(Ornament(Ribbon(options.title, width - 200)).Anchored(Anchor::Top).At(0, -22));
   if (options.closable) paper.Child(Ornament(CloseDisc()).Anchored(Anchor::TopRight).At(-36, -36).Bind(panel.btnBack));
 

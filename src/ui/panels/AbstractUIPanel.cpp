@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "ui/panels/UIManager.h"
 
 namespace radever {

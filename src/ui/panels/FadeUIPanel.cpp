@@ -1,6 +1,6 @@
 #include "ui/panels/FadeUIPanel.h"
 
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "ui/panels/TaskAnimationExtension.h"
 
 namespace radever {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/toolkit/Button.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "ui/panels/TaskAnimationExtension.h"
 
 namespace radever {

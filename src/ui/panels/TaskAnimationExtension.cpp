@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "engine/tween/Ease.h"
 
 namespace radever {
@@ -42,7 +42,7 @@ float EaseHelper::Apply(float time, float duration, AnimEase ease) {
 
 Task<> TaskAnimationExtension::Fade(CanvasGroup& target, float targetAlpha, float duration, AnimEase ease,
                                     CancellationToken token) {
-  return Animate<CanvasGroup, float>(target, &CanvasGroup::SetAlpha, target.Alpha(), targetAlpha, duration, ease,
+  return Animate<DrawGroup, float>(target, &CanvasGroup::SetAlpha, target.Alpha(), targetAlpha, duration, ease,
                                      std::move(token));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Image.h"
 #include "framework/assets/IPanelLoader.h"
 #include "platform/Log.h"
@@ -67,12 +68,13 @@ void UIManager::CreateUIManager(IPanelLoader* loader) {
 
 Draft UIManager::CanvasLayout() {
   const Draft root{"Canvas"};
-  canvas = root.Add<Canvas>({.layer = SortingLayer::UI});
-  root.Add<CanvasScaler>({.referenceResolution = settings.referenceResolution});
+  canvas = root.Add<Canvas>(
+      {.scaler = {settings.referenceResolution, settings.screenMatchMode, settings.matchWidthOrHeight}});
+  canvas->SetCamera(defaultCamera.Get());
 
   const Draft blocker = Draft{"Blocker"}
                             .With<Canvas>({.layer = SortingLayer::Blocker})
-                            .With<Image>({.color = Color::Clear(), .raycastTarget = true});
+                            .With<Image>({.color = Color::Clear()});
   blockerCg = blocker.Add<CanvasGroup>({.blocksRaycasts = false});
 
   const Draft panels{"DefaultRoot"};
@@ -117,17 +119,20 @@ void UIManager::SetCustomLayerSortOrder(const std::string& name, int sortOrder) 
   if (found != customRootDict.end() && found->second) found->second->SetSortingOrder(sortOrder);
 }
 
-Camera& UIManager::UICamera() const { return uiCameras.empty() ? *defaultCamera : *uiCameras.back(); }
+Camera& UIManager::UICamera() const { return *canvas->GetCamera(); }
 
 void UIManager::RegisterAdditionalCam(Camera& camera) {
   if (std::ranges::count(uiCameras, &camera, &Ref<Camera>::Get) > 0) return;
   uiCameras.emplace_back(camera);
+  canvas->SetCamera(&camera);
   defaultCamera->SetEnabled(false);
 }
 
 void UIManager::UnregisterAdditionalCam(Camera& camera) {
   std::erase_if(uiCameras, [&camera](const Ref<Camera>& lent) { return !lent || lent == &camera; });
-  if (uiCameras.empty() && defaultCamera) defaultCamera->SetEnabled(true);
+  if (!canvas || !defaultCamera) return;
+  defaultCamera->SetEnabled(uiCameras.empty());
+  canvas->SetCamera((uiCameras.empty() ? defaultCamera : uiCameras.back()).Get());
 }
 
 void UIManagerHost::OnUpdate() {

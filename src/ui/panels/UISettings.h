@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/render/Camera.h"
+#include "engine/toolkit/Canvas.h"
 
 namespace radever {
 
@@ -18,6 +19,8 @@ struct UISettings {
   float nearClipPlane = 1;
   float farClipPlane = 15;
   Vec2 referenceResolution{1080, 1920};
+  Canvas::ScreenMatch screenMatchMode = Canvas::ScreenMatch::Expand;
+  float matchWidthOrHeight = 1;
   std::string assetPathPrefix = "UI/";
 };
 

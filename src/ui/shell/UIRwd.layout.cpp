@@ -1,5 +1,6 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Text.h"
 #include "player/rewards/RewardViews.h"
 #include "ui/kit/Kit.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/DownClearCanvasGroup.h"
 
 #include "engine/core/Time.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasGroup.h"
 
 namespace radever {
 

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/toolkit/Control.h"
 #include "engine/toolkit/Image.h"
+#include "engine/toolkit/UiTweens.h"
 #include "engine/toolkit/ScrollRect.h"
 
 namespace radever {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/toolkit/Image.h"
+#include "engine/toolkit/UiTweens.h"
 
 namespace radever {
 
@@ -14,9 +15,7 @@ void SimpleProgressBar::SetProgress(float progress) { bar->SetSize({maxWidth * p
 
 void SimpleProgressBar::ChangeProgress(float progress, float duration) {
   changeSeq.Kill();
-  changeSeq = tween::To(
-      *bar, [bar = bar] { return bar->Size(); }, [bar = bar](Vec2 size) { bar->SetSize(size); },
-      Vec2{maxWidth * progress, height}, duration);
+  changeSeq = tween::SizeDelta(*bar, Vec2{maxWidth * progress, height} - bar->Size() + bar->SizeDelta(), duration);
 }
 
 Task<> SimpleProgressBar::UpdateProgress(float progress, float duration, CancellationToken token) {
@@ -61,7 +60,10 @@ void SpriteProgressBar::SetScale(float scale) {
   GetNode().SetScale(scale);
 }
 
-void FillImageProgressBar::OnCreate() { content->SetType(Image::Type::Filled); }
+void FillImageProgressBar::OnCreate() {
+ content->SetType(Image::Type::Filled);
+ content->SetFillOrigin(Image::FillOrigin::Left);
+}
 
 void FillImageProgressBar::SetProgress(float progress) { content->SetFillAmount(progress); }
 

@@ -3,6 +3,7 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Text.h"
+#include "engine/toolkit/UiTweens.h"
 
 namespace radever {
 
