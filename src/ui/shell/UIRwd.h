@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Draft.h"
 #include "player/rewards/IReward.h"
 #include "services/ads/AdPlacements.h"
 #include "ui/panels/AbstractUIPanel.h"

@@ -11,7 +11,7 @@ namespace {
 
 /// From -1, before the image, to 1, past it.
 void PlaceShine(Image& image, float offset) {
-  Material material{Material::kSweep};
+  Material material{Material::Sweep};
   material.SetFloat("_SweepOffset", offset);
   image.SetMaterial(std::move(material));
 }
@@ -74,7 +74,7 @@ void ImageUVScrollBaseOnScrollRect::OnUpdate() {
 
 void ImageUVScrollBaseOnScrollRect::Scroll(Vec2 to) {
   offset = to;
-  Material material{Material::kScroll};
+  Material material{Material::Scroll};
   material.SetTextureOffset("_MainTex", offset);
   GetNode().Require<Image>().SetMaterial(std::move(material));
 }
