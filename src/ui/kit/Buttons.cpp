@@ -43,7 +43,8 @@ Draft Pressable(std::string name, const Draft& look, PressOptions options) {
 Draft Button(std::string name, const ButtonOptions& options) {
   const PillShape& shape = PillShapes[static_cast<int>(options.size)];
   const float face = shape.size.y - PillRim.top - PillRim.bottom;
-  const Draft pill = Plate(PillSprite(options.tone, shape), {options.width > 0 ? options.width : shape.size.x, shape.size.y});
+  const Draft pill =
+      Plate(PillSprite(options.tone, shape), {options.width > 0 ? options.width : shape.size.x, shape.size.y});
 
   Insets textMargins{PillRim.left + face * 0.26f, PillRim.top + 4, PillRim.right + face * 0.26f, PillRim.bottom + 4};
   if (!options.icon.empty()) {

@@ -58,8 +58,10 @@ Draft Row(const StackOptions& options, const std::vector<Draft>& children) {
 
 Draft Grid(const GridOptions& options, const std::vector<Draft>& children) {
   return Draft{"Grid"}
-      .With<GridLayoutGroup>(
-          {.cellSize = options.cell, .spacing = options.spacing, .columns = options.columns, .padding = options.padding})
+      .With<GridLayoutGroup>({.cellSize = options.cell,
+                              .spacing = options.spacing,
+                              .columns = options.columns,
+                              .padding = options.padding})
       .With<ContentSizeFitter>({.width = true, .height = true})
       .Children(children);
 }
@@ -102,11 +104,13 @@ Draft Pager(Vec2 pageSize, const std::vector<Draft>& pages) {
     strip.Child(Draft{"Page"}.Size(pageSize).Pin(Anchor::Left, pageSize.x * strip->ChildCount()).Child(page));
     dots.Child(PageDot(pager));
   }
-  return Column({.spacing = 16}, {viewport, Row({.spacing = 80}, {
-      PageArrow("btnLeft", "icon_left", pager, 0).Bind(pager.btnLeft),
-      dots,
-      PageArrow("btnRight", "icon_right", pager, count - 1).Bind(pager.btnRight),
-  })});
+  return Column(
+      {.spacing = 16},
+      {viewport, Row({.spacing = 80}, {
+                                          PageArrow("btnLeft", "icon_left", pager, 0).Bind(pager.btnLeft),
+                                          dots,
+                                          PageArrow("btnRight", "icon_right", pager, count - 1).Bind(pager.btnRight),
+                                      })});
 }
 
 Draft TextField(std::string name, float width, int characterLimit) {

@@ -28,7 +28,7 @@ struct LabelOptions {
   int lines = 1;                  ///< How many lines of full size its box has room for.
   bool colorTags = false;         ///< Never for what a player typed.
   std::vector<std::string> args;  ///< For the placeholders of a fixed text.
-  std::optional<Color> edge;  ///< An outline, in place of the style's.
+  std::optional<Color> edge;      ///< An outline, in place of the style's.
 };
 
 /// The text of a key, following the language. It shrinks and wraps to stay in its box.

@@ -37,9 +37,7 @@ Draft PanelRoot(std::string name) {
   return Draft{std::move(name)}.Stretch().Inactive().With<Canvas>().With<CanvasGroup>();
 }
 
-Draft Dimmer(Color color) {
-  return Draft{"Dimmer"}.Stretch().With<Image>({.color = color}).With<CanvasGroup>();
-}
+Draft Dimmer(Color color) { return Draft{"Dimmer"}.Stretch().With<Image>({.color = color}).With<CanvasGroup>(); }
 
 Draft SafeBody(float maxWidth) { return Draft{"Body"}.Stretch().With<SafeArea>({.maxWidth = maxWidth}); }
 

@@ -23,16 +23,22 @@ Draft Picture(std::string_view sprite, Vec2 box, Color tint) {
   const Sprite picture = SpriteOrNone(sprite);
   return Named(sprite)
       .Size(box == Vec2{} ? picture.Size() : box)
-      .With<Image>({.sprite = picture, .color = tint, .type = Image::Type::Simple, .preserveAspect = true, .raycastTarget = false});
+      .With<Image>({.sprite = picture,
+                    .color = tint,
+                    .type = Image::Type::Simple,
+                    .preserveAspect = true,
+                    .raycastTarget = false});
 }
 
 Draft Plate(std::string_view sprite, Vec2 size, Color tint) {
-  return Named(sprite).Size(size).With<Image>(
-      {.sprite = SpriteOrNone(sprite), .color = tint, .raycastTarget = false});
+  return Named(sprite).Size(size).With<Image>({.sprite = SpriteOrNone(sprite), .color = tint, .raycastTarget = false});
 }
 
 Draft Backdrop(std::string_view sprite) {
-  return Named(sprite).Stretch().With<Image>({.sprite = SpriteOrNone(sprite), .raycastTarget = false}).With<AutoFillParentImage>();
+  return Named(sprite)
+      .Stretch()
+      .With<Image>({.sprite = SpriteOrNone(sprite), .raycastTarget = false})
+      .With<AutoFillParentImage>();
 }
 
 Draft ThemedBackdrop() { return BackgroundLayout(); }

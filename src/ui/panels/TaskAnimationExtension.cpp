@@ -43,7 +43,7 @@ float EaseHelper::Apply(float time, float duration, AnimEase ease) {
 Task<> TaskAnimationExtension::Fade(CanvasGroup& target, float targetAlpha, float duration, AnimEase ease,
                                     CancellationToken token) {
   return Animate<DrawGroup, float>(target, &CanvasGroup::SetAlpha, target.Alpha(), targetAlpha, duration, ease,
-                                     std::move(token));
+                                   std::move(token));
 }
 
 Task<> TaskAnimationExtension::Scale(Node& target, Vec2 endValue, float duration, AnimEase ease,

@@ -72,9 +72,8 @@ Draft UIManager::CanvasLayout() {
       {.scaler = {settings.referenceResolution, settings.screenMatchMode, settings.matchWidthOrHeight}});
   canvas->SetCamera(defaultCamera.Get());
 
-  const Draft blocker = Draft{"Blocker"}
-                            .With<Canvas>({.layer = SortingLayer::Blocker})
-                            .With<Image>({.color = Color::Clear()});
+  const Draft blocker =
+      Draft{"Blocker"}.With<Canvas>({.layer = SortingLayer::Blocker}).With<Image>({.color = Color::Clear()});
   blockerCg = blocker.Add<CanvasGroup>({.blocksRaycasts = false});
 
   const Draft panels{"DefaultRoot"};

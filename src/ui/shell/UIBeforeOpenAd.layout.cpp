@@ -1,6 +1,6 @@
+#include "ui/shell/UIBeforeOpenAd.h"
 #include "engine/toolkit/Image.h"
 #include "ui/kit/Kit.h"
-#include "ui/shell/UIBeforeOpenAd.h"
 
 namespace radever {
 

@@ -1,6 +1,6 @@
+#include "ui/shell/UILoading.h"
 #include "engine/toolkit/Animator.h"
 #include "ui/kit/Kit.h"
-#include "ui/shell/UILoading.h"
 
 namespace radever {
 namespace {
@@ -54,14 +54,14 @@ Draft LoadingLayout() {
   Fan fan;
   root.Child(FanLayout(fan));
   panel->animator = &root.Add<Animator>({.states = {
-      {.duration = UILoading::OpenTime,
-       .pose = [fan](float time) { fan.Open(time); },
-       .cues = {{0, [panel] { panel->FanIn(); }}}},
-      {.parameter = std::string{UILoading::Hide},
-       .duration = UILoading::FoldTime,
-       .pose = [fan](float time) { fan.Fold(time); },
-       .cues = {{0, [panel] { panel->FanOut(); }}}},
-  }});
+                                             {.duration = UILoading::OpenTime,
+                                              .pose = [fan](float time) { fan.Open(time); },
+                                              .cues = {{0, [panel] { panel->FanIn(); }}}},
+                                             {.parameter = std::string{UILoading::Hide},
+                                              .duration = UILoading::FoldTime,
+                                              .pose = [fan](float time) { fan.Fold(time); },
+                                              .cues = {{0, [panel] { panel->FanOut(); }}}},
+                                         }});
   return root;
 }
 

@@ -99,8 +99,7 @@ Task<> UIRwd::OnAnimationIn() {
   GetCanvasGroup().SetAlpha(1);
   cgPanel->SetAlpha(0);
   cgBlocker->SetAlpha(0);
-  const Sequence fade =
-      Sequence{*this}.Append(tween::Fade(*cgBlocker, 1, 0.3f)).Join(tween::Fade(*cgPanel, 1, 0.3f));
+  const Sequence fade = Sequence{*this}.Append(tween::Fade(*cgBlocker, 1, 0.3f)).Join(tween::Fade(*cgPanel, 1, 0.3f));
   if (animated) co_await AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnShowAsync);
   co_await fade;
 }

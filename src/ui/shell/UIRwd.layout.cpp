@@ -1,10 +1,10 @@
+#include "ui/shell/UIRwd.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Text.h"
 #include "player/rewards/RewardViews.h"
 #include "ui/kit/Kit.h"
-#include "ui/shell/UIRwd.h"
 
 namespace radever {
 namespace {
@@ -28,18 +28,25 @@ Draft RwdLayout() {
   panel.dailyChallengeMedalTemplate = RwdDailyChallengeMedalLayout;
   panel.rwdTreasureTourMedalTemplate = RwdTreasureTourMedalLayout;
 
-  root.Child(kit::Dimmer(kit::palette::Dim.WithAlpha(0.88f)).With<Canvas>().Bind(panel.blockerCanvas).Bind(panel.cgBlocker));
-  body.With<CanvasGroup>().Bind(panel.cgPanel).Children({
-      LightBanner().Bind(panel.goLightBanner),
-      kit::Column({.spacing = 48}, {
-          kit::Ribbon("congratulations", 900),
-          kit::Row({.spacing = 16, .height = 520}).Bind(panel.rwdItemParent),
-          kit::Paragraph({}, {.style = kit::Style::Light, .size = 46, .width = 900, .colorTags = true}).Bind(panel.txtDesc),
-          kit::Gap(8),
-          kit::Button("btnDouble", {.text = "claim_double", .tone = Tone::Gold, .icon = "icon_ad"}).Bind(panel.btnDouble),
-          kit::Button("btnBack", {.text = "collect"}).Bind(panel.btnBack),
-      }).Bind(panel.layoutGroup),
-  });
+  root.Child(
+      kit::Dimmer(kit::palette::Dim.WithAlpha(0.88f)).With<Canvas>().Bind(panel.blockerCanvas).Bind(panel.cgBlocker));
+  body.With<CanvasGroup>()
+      .Bind(panel.cgPanel)
+      .Children({
+          LightBanner().Bind(panel.goLightBanner),
+          kit::Column({.spacing = 48},
+                      {
+                          kit::Ribbon("congratulations", 900),
+                          kit::Row({.spacing = 16, .height = 520}).Bind(panel.rwdItemParent),
+                          kit::Paragraph({}, {.style = kit::Style::Light, .size = 46, .width = 900, .colorTags = true})
+                              .Bind(panel.txtDesc),
+                          kit::Gap(8),
+                          kit::Button("btnDouble", {.text = "claim_double", .tone = Tone::Gold, .icon = "icon_ad"})
+                              .Bind(panel.btnDouble),
+                          kit::Button("btnBack", {.text = "collect"}).Bind(panel.btnBack),
+                      })
+              .Bind(panel.layoutGroup),
+      });
   return root;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/render/Material.h"
 #include "engine/toolkit/Control.h"
 #include "engine/toolkit/Image.h"
-#include "engine/toolkit/UiTweens.h"
 #include "engine/toolkit/ScrollRect.h"
+#include "engine/toolkit/UiTweens.h"
 
 namespace radever {
 namespace {
@@ -82,7 +82,7 @@ void ImageUVScrollBaseOnScrollRect::Scroll(Vec2 to) {
 void StarCtrl::SetStar(bool on) { GetNode().Require<Image>().SetSprite(on ? starOn : starOff); }
 
 void StarsCtrl::SetStars(int count) {
-  for (int index = 0; StarCtrl* star : stars) star->SetStar(index++ < count);
+  for (int index = 0; StarCtrl * star : stars) star->SetStar(index++ < count);
 }
 
 }  // namespace radever

@@ -19,7 +19,7 @@ void PaginatedScrollView::OnCreate() {
   scrollRect = &GetNode().Require<ScrollRect>();
   if (btnLeft) btnLeft->onClick.Add(this, [this] { SetTargetIndex(targetIndex - 1); });
   if (btnRight) btnRight->onClick.Add(this, [this] { SetTargetIndex(targetIndex + 1); });
-  for (int page = 0; ToggleButton* toggle : toggles) {
+  for (int page = 0; ToggleButton * toggle : toggles) {
     toggle->onValueChanged.Add(this, [this, page](bool on) {
       if (on) SetTargetIndex(page);
     });

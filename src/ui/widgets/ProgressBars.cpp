@@ -61,8 +61,8 @@ void SpriteProgressBar::SetScale(float scale) {
 }
 
 void FillImageProgressBar::OnCreate() {
- content->SetType(Image::Type::Filled);
- content->SetFillOrigin(Image::FillOrigin::Left);
+  content->SetType(Image::Type::Filled);
+  content->SetFillOrigin(Image::FillOrigin::Left);
 }
 
 void FillImageProgressBar::SetProgress(float progress) { content->SetFillAmount(progress); }
