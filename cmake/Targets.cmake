@@ -39,7 +39,7 @@ endfunction()
 # A program that runs the game's code, and so needs the packed assets.
 function(radever_program target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
-  add_executable(${target} ${ARG_SOURCES})
+  add_executable(${target} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp")
   target_link_libraries(${target} PRIVATE radever_game radever_desktop ${ARG_LINKS})
   radever_configure(${target})
   if(EXISTS "${PROJECT_SOURCE_DIR}/cmake/Assets.cmake")

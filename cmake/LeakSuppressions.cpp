@@ -1,0 +1,13 @@
+// What the system's libraries keep until the process ends. Only a build with the leak sanitizer calls these.
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n"
+         "leak:libEGL_mesa\n"
+         "leak:libGLX_mesa\n"
+         "leak:_dri.so\n"
+         "leak:libX11\n"
+         "leak:libdbus\n"
+         "leak:libasound\n";
+}
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

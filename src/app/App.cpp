@@ -1,0 +1,26 @@
+#include "app/App.h"
+
+#include "app/Entity.h"
+#include "platform/Java.h"
+
+namespace radever {
+
+App::App(platform::Device& device) : engine(device) {
+  try {
+    Entity::Initialize();
+  } catch (...) {
+    TakeDown();
+    throw;
+  }
+}
+
+App::~App() { TakeDown(); }
+
+// Users go before what they use: Java's threads call into the scene and the services, and the scene uses the services.
+void App::TakeDown() {
+  engine.Device().Java().Disconnect();
+  engine.Shutdown();
+  Entity::Reset();
+}
+
+}  // namespace radever

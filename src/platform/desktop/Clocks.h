@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <random>
+#include <string_view>
+
+#include "platform/Clock.h"
+#include "platform/Entropy.h"
+
+namespace radever::platform {
+
+/// The machine's own time.
+class SystemClock final : public Clock {
+ public:
+  Ticks LocalNow() const override;
+  Ticks UtcOffset() const override;
+  double Monotonic() const override;
+
+ private:
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+/// A clock that moves only when it is told to.
+class ManualClock final : public Clock {
+ public:
+  explicit ManualClock(std::string_view localTime) { SetLocalTime(localTime); }
+
+  /// Takes a time like 2026-03-02T09:00:00 and throws on anything else. The stopwatch does not notice.
+  void SetLocalTime(std::string_view localTime);
+  /// The local time in the form that SetLocalTime takes.
+  std::string LocalTime() const;
+  void SetUtcOffset(Ticks offset) { utcOffset = offset; }
+  /// Lets time pass, for the calendar and the stopwatch alike.
+  void Advance(Ticks time) { elapsed = elapsed.load() + time; }
+
+  Ticks LocalNow() const override { return localStart.load() + elapsed.load(); }
+  Ticks UtcOffset() const override { return utcOffset; }
+  double Monotonic() const override { return std::chrono::duration<double>(elapsed.load()).count(); }
+
+ private:
+  std::atomic<Ticks> localStart{};
+  std::atomic<Ticks> elapsed{};
+  std::atomic<Ticks> utcOffset{};
+};
+
+/// Seeds that all follow from one.
+class SeededEntropy final : public Entropy {
+ public:
+  explicit SeededEntropy(std::uint32_t seed) : generator(seed) {}
+
+  std::uint32_t NextSeed() override { return static_cast<std::uint32_t>(generator()); }
+
+ private:
+  std::mt19937 generator;
+};
+
+}  // namespace radever::platform

@@ -1,0 +1,29 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/AndroidClasses.h"
+#include "platform/desktop/PangoTypesetter.h"
+#include "platform/desktop/Settings.h"
+
+namespace radever::platform {
+
+DesktopDevice::DesktopDevice(const Options& options)
+    : development(options.development),
+      settings(std::make_unique<nlohmann::ordered_json>(LoadSettings(PackedAssetFolder(), options.settingsFile))),
+      files(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir, PackedAssetFolder()),
+      preferences(files.DataFolder() / "preferences.db"),
+      http(Setting("bundleServerUrl")) {}
+
+DesktopDevice::~DesktopDevice() = default;
+
+Typesetter& DesktopDevice::Typesetter() {
+  if (!typesetter) typesetter = std::make_unique<PangoTypesetter>();
+  return *typesetter;
+}
+
+std::string DesktopDevice::Version() const { return RADEVER_VERSION; }
+
+void DesktopDevice::InstallStandIns(const Locale& locale) { DefineAndroidClasses(java, Window(), locale); }
+
+}  // namespace radever::platform

@@ -1,0 +1,42 @@
+#include "platform/desktop/HeadlessDevice.h"
+
+#include "platform/desktop/AndroidClasses.h"
+#include "platform/desktop/GlGpu.h"
+#include "platform/desktop/OffscreenContext.h"
+
+namespace radever::platform {
+namespace {
+
+constexpr glm::ivec2 PhoneSize{1080, 1920};
+
+Clock::Ticks TimeOf(std::int64_t frames) {
+  return Clock::Ticks(std::chrono::seconds{frames}) / HeadlessDevice::FramesPerSecond;
+}
+
+}  // namespace
+
+HeadlessDevice::HeadlessDevice(const Options& options)
+    : DesktopDevice(options), window(options.size.value_or(PhoneSize)), clock(options.clock), entropy(options.seed) {
+  Java().RecordCalls();
+  InstallStandIns(Locale::Parse(options.locale));
+}
+
+HeadlessDevice::~HeadlessDevice() { Java().Disconnect(); }
+
+Gpu& HeadlessDevice::Gpu() {
+  if (!context) context = std::make_unique<OffscreenContext>();
+  context->Activate(window.Size());
+  if (!gpu) gpu = std::make_unique<GlGpu>();
+  return *gpu;
+}
+
+float HeadlessDevice::AwaitFrame() {
+  Java().Settle();
+  Files().Settle();
+  // A frame is no whole number of ticks; counting from the start keeps sixty of them at exactly a second.
+  clock.Advance(TimeOf(frames + 1) - TimeOf(frames));
+  ++frames;
+  return 1.f / FramesPerSecond;
+}
+
+}  // namespace radever::platform

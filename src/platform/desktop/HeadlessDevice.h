@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/desktop/Clocks.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/HeadlessWindow.h"
+#include "platform/desktop/SilentSpeaker.h"
+
+namespace radever::platform {
+
+class OffscreenContext;
+
+/// The desktop without a display, for scripts and tests: its input, time, locale and randomness are all given to it,
+/// so a run repeats exactly. It touches no graphics driver until something is drawn.
+class HeadlessDevice final : public DesktopDevice {
+ public:
+  static constexpr int FramesPerSecond = 60;
+
+  explicit HeadlessDevice(const Options& options);
+  ~HeadlessDevice() override;
+
+  HeadlessWindow& Window() override { return window; }
+  ManualClock& Clock() override { return clock; }
+  SeededEntropy& Entropy() override { return entropy; }
+  SilentSpeaker& Speaker() override { return speaker; }
+  platform::Gpu& Gpu() override;
+
+  /// Lets the background threads settle and one frame's time pass, and gives that time in seconds.
+  float AwaitFrame();
+
+ private:
+  HeadlessWindow window;
+  ManualClock clock;
+  SeededEntropy entropy;
+  SilentSpeaker speaker{clock};
+  std::unique_ptr<OffscreenContext> context;
+  std::unique_ptr<platform::Gpu> gpu;
+  std::int64_t frames = 0;
+};
+
+}  // namespace radever::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace radever::platform {
+
+/// An OpenGL ES 3 context that needs no display; its screen is a buffer in memory.
+class OffscreenContext {
+ public:
+  /// Throws when there is no driver.
+  OffscreenContext();
+  ~OffscreenContext();
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+  /// Makes the context current, on a screen of that size.
+  void Activate(glm::ivec2 screenSize);
+
+ private:
+  // EGL's handles, which are all plain pointers.
+  void* display = nullptr;
+  void* config = nullptr;
+  void* context = nullptr;
+  void* surface = nullptr;
+  glm::ivec2 size{};
+};
+
+}  // namespace radever::platform
