@@ -10,7 +10,9 @@
 namespace radever {
 namespace {
 
-int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * platform::HeadlessDevice::FramesPerSecond)); }
+int FramesIn(double seconds) {
+  return static_cast<int>(std::lround(seconds * platform::HeadlessDevice::FramesPerSecond));
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void DrivenTest::Tap(std::string_view button) {
 
 void DrivenTest::Drag(Vec2 from, Vec2 to, int steps) {
   Down(from);
-  for (int step = 1; step <= steps; ++step) Move(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+  for (int step = 1; step <= steps; ++step)
+    Move(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
   Up();
 }
 

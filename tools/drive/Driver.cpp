@@ -30,7 +30,9 @@ void Driver::Up() {
   Frames(1);
 }
 
-void Driver::Wheel(Vec2 position, float notches) { Send({.kind = Kind::Wheel, .position = position, .wheel = notches}); }
+void Driver::Wheel(Vec2 position, float notches) {
+  Send({.kind = Kind::Wheel, .position = position, .wheel = notches});
+}
 
 void Driver::Back() { Send({.kind = Kind::Back}); }
 

@@ -11,8 +11,9 @@ constexpr auto Answer = DesktopJava::Answer;
 const JavaValue Void;
 
 JavaObject DefineLocale(DesktopJava& java, const Locale& locale) {
-  const JavaObject current = java.MakeObject(
-      "java.util.Locale", {.methods = {{"getLanguage", Answer(locale.language)}, {"getCountry", Answer(locale.country)}}});
+  const JavaObject current =
+      java.MakeObject("java.util.Locale",
+                      {.methods = {{"getLanguage", Answer(locale.language)}, {"getCountry", Answer(locale.country)}}});
   java.DefineClass("java.util.Locale", {.methods = {{"getDefault", Answer(current)}}});
   return current;
 }
@@ -39,13 +40,15 @@ void DefineIntent(DesktopJava& java) {
                            {.methods = {{"setAction", Answer({})}, {"setType", Answer({})}, {"putExtra", putExtra}}});
   };
   const auto createChooser = [](const JavaArgs& args) { return Argument<JavaObject>(args, 0); };
-  java.DefineClass("android.content.Intent",
-                   {.methods = {{DesktopJava::Constructor, construct}, {"createChooser", createChooser}},
-                    .fields = {{"ACTION_SEND", "android.intent.action.SEND"}, {"EXTRA_TEXT", "android.intent.extra.TEXT"}}});
+  java.DefineClass(
+      "android.content.Intent",
+      {.methods = {{DesktopJava::Constructor, construct}, {"createChooser", createChooser}},
+       .fields = {{"ACTION_SEND", "android.intent.action.SEND"}, {"EXTRA_TEXT", "android.intent.extra.TEXT"}}});
 }
 
 JavaObject MakeResources(DesktopJava& java, const JavaObject& locale) {
-  const JavaObject configuration = java.MakeObject("android.content.res.Configuration", {.fields = {{"locale", locale}}});
+  const JavaObject configuration =
+      java.MakeObject("android.content.res.Configuration", {.fields = {{"locale", locale}}});
   return java.MakeObject("android.content.res.Resources", {.methods = {{"getConfiguration", Answer(configuration)}}});
 }
 

@@ -26,7 +26,8 @@ double SystemClock::Monotonic() const { return duration<double>(steady_clock::no
 void ManualClock::SetLocalTime(std::string_view localTime) {
   unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   char rest = 0;
-  const int fields = std::sscanf(std::string(localTime).c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &rest);
+  const int fields =
+      std::sscanf(std::string(localTime).c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h, &mi, &s, &rest);
   const year_month_day date{year{static_cast<int>(y)}, month{mo}, day{d}};
   if (fields != 6 || y < 1 || y > 9999 || !date.ok() || h > 23 || mi > 59 || s > 59) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a time like 2026-03-02T09:00:00", localTime));

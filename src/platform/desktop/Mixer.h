@@ -10,7 +10,8 @@
 
 namespace radever::platform {
 
-/// A decoded clip: stereo frames at the mixer's rate. Its samples are filled once, by any thread, before `ready` is set.
+/// A decoded clip: stereo frames at the mixer's rate. Its samples are filled once, by any thread, before `ready` is
+/// set.
 struct PcmClip final : SoundClip {
   std::vector<std::int16_t> samples;
   std::atomic<bool> ready = false;

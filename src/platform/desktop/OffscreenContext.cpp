@@ -11,8 +11,9 @@ namespace {
 
 void Require(bool succeeded) {
   if (succeeded) return;
-  throw std::runtime_error(fmt::format(
-      "OpenGL ES 3 is not available (EGL error {:#x}); install Mesa's libegl-mesa0 and libgl1-mesa-dri", eglGetError()));
+  throw std::runtime_error(
+      fmt::format("OpenGL ES 3 is not available (EGL error {:#x}); install Mesa's libegl-mesa0 and libgl1-mesa-dri",
+                  eglGetError()));
 }
 
 }  // namespace

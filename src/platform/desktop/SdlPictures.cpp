@@ -112,7 +112,8 @@ SdlPictures::SdlPictures() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 Picture SdlPictures::Decode(std::string_view file, std::size_t maxPixels) const {
   const auto header = ReadPictureHeader(file);
   if (!header) Reject("it is neither a PNG nor a JPEG");
-  if (header->width * header->height > maxPixels) Reject(fmt::format("{}x{} is too large", header->width, header->height));
+  if (header->width * header->height > maxPixels)
+    Reject(fmt::format("{}x{} is too large", header->width, header->height));
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
   if (!decoded) Reject(IMG_GetError());
   return Upright(ToPicture(decoded), header->orientation);

@@ -41,7 +41,8 @@ void Bind(const Statement& statement, int index, const std::string& text) {
 
 std::string Uri(const fs::path& file, Access access) {
   std::string uri = "file:";
-  for (const char c : file.string()) uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", +c) : std::string{c};
+  for (const char c : file.string())
+    uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", +c) : std::string{c};
   return access == Access::Frozen ? uri + "?immutable=1" : uri;
 }
 
