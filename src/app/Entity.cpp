@@ -12,6 +12,7 @@
 #include "framework/prefs/AutoSaveService.h"
 #include "framework/prefs/PlayerPrefService.h"
 #include "framework/time/SecTickerService.h"
+#include "player/audio/AudioService.h"
 #include "player/data/FirstRunService.h"
 #include "player/data/PropDataService.h"
 #include "player/data/SettingsDataService.h"
@@ -20,6 +21,7 @@
 #include "player/messages/PopMsgService.h"
 #include "player/particles/ParticleSystemService.h"
 #include "player/rewards/RwdService.h"
+#include "player/themes/ThemeDataService.h"
 #include "player/vibration/VibrateService.h"
 #include "ui/shell/UIService.h"
 
@@ -43,10 +45,12 @@ void Entity::Init() {
   /* 17 */ RegisterService<ISettingsDataService, SettingsDataService>();
   /* 18 */ RegisterService<IPropDataService, PropDataService>();
   /* 19 */ RegisterService<IStatDataService, StatDataService>();
+  /* 20 */ RegisterService<IThemeDataService, ThemeDataService>();
   /* 21 */ RegisterService<IGameScoreService, GameScoreService>();
   /* 24 */ RegisterService<IGameService, GameService>();
   /* 25 */ RegisterService<ILocalizationService, LocalizationService>();
   /* 28 */ RegisterService<IVibrateService, VibrateService>();
+  /* 29 */ RegisterService<IAudioService, AudioService>();
   /* 31 */ RegisterService<IRwdService, RwdService>();
   /* 35 */ RegisterService<IParticleSystemService, ParticleSystemService>();
   /* 42 */ RegisterService<IPopMsgService, PopMsgService>();
