@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/hud/ScoreBoard.h"
+
+namespace radever {
+
+class ILocalizationService;
+
+/// The head-up display of the numbered and the daily levels. In any other game it switches itself off.
+class DefaultContainer final : public ScoreBoard {
+ public:
+  Text* txtContentTitle = nullptr;
+  Text* txtContent = nullptr;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnGameStart(const GameStartEvent& event);
+  void ShowLevel(GameMode mode);
+  void OnUpdateScore(const UpdateScoreEvent& event) { SetScore(event.currentScore); }
+  void OnUpdateCombo(const UpdateComboEvent& event) { SetCombo(event.currentCombo); }
+  void OnUpdateScoreWithAnim(const UpdateScoreWithAnimEvent& event);
+
+  int difficulty = 0;
+  ServiceRef<ILocalizationService> localizationService{this};
+};
+
+Draft DefaultContainerLayout();
+
+}  // namespace radever
