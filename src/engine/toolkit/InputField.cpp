@@ -63,11 +63,11 @@ void InputField::Show() {
   if (placeholder) placeholder->SetEnabled(GetText().empty());
   if (!caret) return;
 
-  StopRoutine(blinking);
+  StopAllRoutines();
   caret->SetEnabled(IsEditing());
   if (!IsEditing()) return;
   PlaceCaret();
-  if (!editor.AllSelected()) blinking = StartRoutine(Blink());
+  if (!editor.AllSelected()) StartRoutine(Blink()).Forget();
 }
 
 /// Over a selected line the caret widens into the highlight.

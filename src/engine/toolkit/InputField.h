@@ -55,7 +55,6 @@ class InputField : public Control {
 
   LineEditor editor;
   Image* caret = nullptr;
-  Task<> blinking;
 };
 
 }  // namespace radever

@@ -31,6 +31,7 @@ class ScrollRect : public Component, public DragHandler, public WheelHandler, pu
   explicit ScrollRect(Options options) : options(options) {}
 
   void SetAxes(bool horizontal, bool vertical);
+  void IgnoreWheel() { options.wheelStep = 0; }
   Scrollbar* GetScrollbar(Axis axis) const { return scrollbars[axis].Get(); }
   void SetScrollbar(Axis axis, Scrollbar* scrollbar);
 
