@@ -1,23 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "Allocations.h"
 #include "framework/BindableProperty.h"
 #include "framework/locator/Command.h"
 #include "framework/locator/ServiceLocator.h"
-
-namespace {
-thread_local std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* const memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
-  throw std::bad_alloc{};
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace radever {
 namespace {
@@ -41,9 +27,9 @@ struct Listener : Tracked {
 /// Times the action and counts what it allocates, after one call that may set things up.
 void Measure(benchmark::State& state, auto action) {
   action();
-  const std::size_t before = allocations;
+  const std::size_t before = Allocations();
   for (auto _ : state) action();
-  const auto counted = static_cast<double>(allocations - before);
+  const auto counted = static_cast<double>(Allocations() - before);
   state.counters["allocations"] = counted;
 }
 

@@ -10,7 +10,7 @@
 namespace radever {
 
 /// Emits, moves and draws the particles of one effect. `Play`, `Stop` and `Clear` reach the systems below it too.
-/// It has its own random numbers, so decoration never changes the game's.
+/// It has a generator of its own, so how long decoration plays never changes the game's random numbers.
 class ParticleSystem final : public WorldDrawable {
  public:
   using Options = ParticleEffect;

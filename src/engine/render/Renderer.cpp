@@ -36,10 +36,11 @@ void Unpremultiply(platform::Picture& picture) {
 Renderer& Renderer::Current() { return Engine::Current().Renderer(); }
 
 void Renderer::DrawScreen() {
-  const Vec2i size = device.Window().Size();
-  ListScene(size, nullptr);
-  Submit(Gpu::TextureId::None, size, ScreenBackground());
+  PrepareScreen();
+  Submit(Gpu::TextureId::None, device.Window().Size(), ScreenBackground());
 }
+
+void Renderer::PrepareScreen() { ListScene(device.Window().Size(), nullptr); }
 
 platform::Picture Renderer::CaptureScreen() {
   DrawScreen();
@@ -91,6 +92,7 @@ void Renderer::Collect(const Node& node, DrawState state, const Camera* camera) 
 void Renderer::ListScene(Vec2 size, const Camera* camera) {
   visible.clear();
   places.clear();
+  items.clear();
   Collect(Scene::Current().Root(), {}, camera);
   std::ranges::sort(places);
 
@@ -98,18 +100,20 @@ void Renderer::ListScene(Vec2 size, const Camera* camera) {
   const Affine view{{zoom, 0}, {0, -zoom}, size / 2.f};
   const Rect whole{{}, size};
   const float canvasDensity = std::min(size.x / ReferenceScreen.x, size.y / ReferenceScreen.y);
-  list.Begin(size);
   for (const Place& place : places) {
     const auto& [drawable, state] = visible[place.number];
     const Affine toPixels = view * drawable->MeshToWorld();
     if (toPixels.Determinant() == 0) continue;
-    list.Add({.mesh = drawable->CurrentMesh(SteadyDensity(toPixels, canvasDensity)),
-              .material = drawable->GetMaterial(),
-              .toPixels = toPixels,
-              .tint = drawable->GetColor().WithAlpha(drawable->Alpha() * state.opacity),
-              .clip = state.clip ? view.BoxAround(*state.clip).Intersection(whole) : whole,
-              .bounds = drawable->MeshBounds()});
+    items.push_back({.mesh = drawable->CurrentMesh(SteadyDensity(toPixels, canvasDensity)),
+                     .material = drawable->GetMaterial(),
+                     .toPixels = toPixels,
+                     .tint = drawable->GetColor().WithAlpha(drawable->Alpha() * state.opacity),
+                     .clip = state.clip ? view.BoxAround(*state.clip).Intersection(whole) : whole,
+                     .bounds = drawable->MeshBounds()});
   }
+  // Only now that every mesh is built, since a late text may have grown the atlas that an early one uses.
+  list.Begin(size);
+  for (const DrawList::Item& item : items) list.Add(item);
 }
 
 void Renderer::Submit(Gpu::TextureId target, Vec2i size, Color background) {

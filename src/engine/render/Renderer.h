@@ -24,7 +24,9 @@ class Renderer {
   void DrawScreen();
   /// Draws the screen and reads it back.
   platform::Picture CaptureScreen();
-  /// Of the last picture drawn.
+  /// All the work of `DrawScreen` that comes before the GPU.
+  void PrepareScreen();
+  /// Of the last picture prepared.
   int DrawCalls() const { return list.BatchCount(); }
 
   /// Draws what a camera sees.
@@ -59,6 +61,7 @@ class Renderer {
   std::vector<const Camera*> cameras;
   std::vector<Visible> visible;
   std::vector<Place> places;
+  std::vector<DrawList::Item> items;
   DrawList list;
 };
 

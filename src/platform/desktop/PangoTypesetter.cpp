@@ -9,15 +9,13 @@
 #include <span>
 #include <string>
 
+#include "platform/desktop/Owned.h"
+
 namespace radever::platform {
 namespace {
 
-template <auto Release>
-struct Releaser {
-  void operator()(auto* object) const { Release(object); }
-};
-template <class T, auto Release = g_object_unref>
-using Owned = std::unique_ptr<T, Releaser<Release>>;
+template <class T>
+using Object = Owned<T, g_object_unref>;
 
 // Everything is shaped unhinted at one size and scaled afterwards, so each font is loaded once.
 constexpr double ShapingPixels = 64;
@@ -95,11 +93,11 @@ std::vector<std::uint8_t> ToStraightRgba(std::span<const std::uint32_t> premulti
 
 struct PangoTypesetter::Library {
   struct Font {
-    Owned<PangoFont> pango;
+    Object<PangoFont> pango;
     bool colored = false;
   };
 
-  Owned<PangoContext> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+  Object<PangoContext> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
   std::vector<Font> fonts;
 
   Library() {
@@ -115,11 +113,11 @@ struct PangoTypesetter::Library {
     const auto known = std::ranges::find_if(
         fonts, [&](const Font& candidate) { return candidate.pango.get() == font && candidate.colored == colored; });
     const auto number = static_cast<std::uint32_t>(known - fonts.begin());
-    if (known == fonts.end()) fonts.push_back({Owned<PangoFont>{g_object_ref(font)}, colored});
+    if (known == fonts.end()) fonts.push_back({Object<PangoFont>{g_object_ref(font)}, colored});
     return number;
   }
 
-  Owned<PangoLayout> LayOut(const Paragraph& paragraph) const {
+  Object<PangoLayout> LayOut(const Paragraph& paragraph) const {
     PangoLanguage* language =
         pango_language_from_string(std::string{paragraph.language.empty() ? "en" : paragraph.language}.c_str());
     pango_context_set_language(context.get(), language);
@@ -130,7 +128,7 @@ struct PangoTypesetter::Library {
     pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(font.get(), UnitsPerEm);
 
-    Owned<PangoLayout> layout{pango_layout_new(context.get())};
+    Object<PangoLayout> layout{pango_layout_new(context.get())};
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), ValidUtf8(paragraph.text).c_str(), -1);
     pango_layout_set_wrap(layout.get(), paragraph.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);

@@ -1,0 +1,141 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawGroup.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Sorting.h"
+#include "render/RenderTest.h"
+
+namespace radever {
+namespace {
+
+using RendererTest = RenderTest;
+
+Draft Square(Color color, float side = 2) {
+  return Draft{}.With<SpriteRenderer>({.sprite = Plain(), .color = color, .size = Vec2{side}});
+}
+
+TEST_F(RendererTest, DrawsSpritesUprightWhereTheCameraSaysAndOnlyWhenSomethingChanged) {
+  const Sprite flag = Sprite::Create(Texture::FromPicture({1, 2, {255, 0, 0, 255, 0, 0, 255, 255}}));
+  Node& node = Instantiate(Draft{}.At(1, 2).With<SpriteRenderer>({.sprite = flag}));
+
+  const Snapshot shot;
+  EXPECT_THAT(shot.At({1, 2.9f}), Is(Red));
+  EXPECT_THAT(shot.At({1, 1.1f}), Is(Blue));
+  EXPECT_THAT(shot.At({-1, -2}), Is(Color::Black()));
+  EXPECT_EQ(Vec2{Camera::ScreenToWorld(Camera::WorldToScreen({1, 2}))}, Vec2(1, 2));
+
+  EXPECT_TRUE(engine.Frame(0.1));
+  EXPECT_FALSE(engine.Frame(0.1));
+  node.Require<SpriteRenderer>().SetAlpha(1);
+  EXPECT_FALSE(engine.Frame(0.1));
+  node.Require<SpriteRenderer>().SetAlpha(0.5f);
+  EXPECT_TRUE(engine.Frame(0.1));
+}
+
+TEST_F(RendererTest, SortsByLayerThenOrderThenDepthThenHierarchy) {
+  Node& red = Instantiate(Draft{}.With<Sorting>({}).Child(Square(Red)));
+  Node& blue = Instantiate(Square(Blue));
+  EXPECT_THAT(Snapshot{}.At({}), Is(Blue));
+
+  red.SetLocalPosition(Vec3{0, 0, -0.1f});
+  EXPECT_THAT(Snapshot{}.At({}), Is(Red));
+  blue.Require<SpriteRenderer>().SetSortingOrder(30001);
+  EXPECT_THAT(Snapshot{}.At({}), Is(Blue));
+  red.Require<Sorting>().SetSortingLayer(SortingLayer::UI);
+  EXPECT_THAT(Snapshot{}.At({}), Is(Red));
+  red.Require<Sorting>().SetOverrideSorting(false);
+  EXPECT_THAT(Snapshot{}.At({}), Is(Blue));
+}
+
+TEST_F(RendererTest, GroupsFadeAndClipTogether) {
+  const Draft inner = Draft{}.Size(2, 2).At(1, 0).With<DrawGroup>({.alpha = 0.5f, .clips = true});
+  const Draft outer = Draft{}.Size(2, 2).At(0, 2).With<DrawGroup>({.alpha = 0.5f, .clips = true});
+  Instantiate(outer.Child(inner.Child(Square(Red, 20))));
+
+  const Snapshot shot;
+  EXPECT_THAT(shot.At({0.5f, 2}), Is({0.25f, 0, 0}));
+  for (const Vec2 outside : {Vec2{-0.5f, 2}, Vec2{1.5f, 2}, Vec2{0.5f, -2}}) {
+    EXPECT_THAT(shot.At(outside), Is(Color::Black()));
+  }
+}
+
+TEST_F(RendererTest, TexturesAndAdditiveLightShareDrawCalls) {
+  const std::array colors{Red, Blue, Color{0, 1, 0}, Color{1, 1, 0}, Color{0, 1, 1}};
+  const auto place = [](int number) { return Vec2{0, number - 3}; };
+  for (int number = 0; const Color color : colors) {
+    Instantiate(Draft{}.With<SpriteRenderer>({.sprite = Plain(color)})).SetLocalPosition(place(number++));
+  }
+  Instantiate<SpriteRenderer>(Square(Red, 1).At(0, 1)).SetMaterial(Material::Additive());
+
+  const Snapshot shot;
+  for (int number = 0; number < 4; ++number) EXPECT_THAT(shot.At(place(number)), Is(colors[number]));
+  EXPECT_THAT(shot.At(place(4)), Is(Color::White()));
+  EXPECT_EQ(Renderer::Current().DrawCalls(), 2);
+}
+
+TEST_F(RendererTest, ALineRunsThroughTheWorldWhereverItsNodeIs) {
+  Instantiate<LineRenderer>(Draft{}.At(2, 2).Scaled(3).With<LineRenderer>({.color = Red, .width = 0.4f}))
+      .SetPoints({{-1, -1}, {-1, -1}, {1, 1}});
+  const Snapshot shot;
+  EXPECT_THAT(shot.At({0.5f, 0.5f}), Is(Red));
+  EXPECT_THAT(shot.At({0.5f, -0.2f}), Is(Color::Black()));
+  EXPECT_THAT(shot.At({1.4f, 1.4f}), Is(Color::Black()));
+}
+
+TEST_F(RendererTest, TheShineCrossesFromLeftToRightAndTheScrollWraps) {
+  auto& sprite = Instantiate<SpriteRenderer>(Square(Blue, 4));
+  sprite.SetMaterial(Material{Material::Sweep});
+  const auto shineAt = [&](float offset, float x) {
+    sprite.GetMaterial().SetVector("_SweepOffset", {offset, 0, 0, 0});
+    return Snapshot{}.At({x, 0}).r;
+  };
+  EXPECT_EQ(shineAt(-1, -1.9f), 0);
+  EXPECT_GT(shineAt(-0.3f, -1), 0.5f);
+  EXPECT_EQ(shineAt(-0.3f, 1), 0);
+  EXPECT_GT(shineAt(0.3f, 1), 0.5f);
+  EXPECT_EQ(shineAt(1, 1.9f), 0);
+
+  sprite.SetColor(Color::White());
+  sprite.SetSprite(Sprite::Create(Texture::FromPicture({1, 2, {255, 0, 0, 255, 0, 0, 255, 255}})));
+  sprite.SetMaterial(Material{Material::Scroll});
+  sprite.GetMaterial().SetTextureOffset("_MainTex", {0, 0.5f});
+  EXPECT_THAT(Snapshot{}.At({0, 0.5f}), Is(Blue));
+  EXPECT_THAT(Snapshot{}.At({0, -0.5f}), Is(Red));
+}
+
+TEST_F(RendererTest, ACameraRendersItsLayersIntoATargetWhichBlursAlongOneAxisAPass) {
+  Instantiate(Square(Red).At(0, 2).OnLayer(Layer::UI));
+  Instantiate(Square(Blue).At(0, -2));
+  auto& camera =
+      Instantiate<Camera>(Draft{}.With<Camera>({.clear = Camera::Clear::SolidColor, .cullingMask = MaskOf(Layer::UI)}));
+  const RenderTarget sharp{Screen.x, Screen.y};
+  camera.SetTarget(sharp);
+  camera.Render();
+  Renderer& renderer = Renderer::Current();
+  EXPECT_THAT(Snapshot{renderer.Read(sharp)}.At({0, 2}), Is(Red));
+  EXPECT_THAT(Snapshot{renderer.Read(sharp)}.At({0, -2}), Is(Color::Black()));
+
+  Material blur{Material::Blur};
+  blur.SetFloat("_BlurSize", 14);
+  const RenderTarget blurred{Screen.x, Screen.y};
+  for (const int pass : {0, 1}) {
+    renderer.Blit(sharp.GetTexture(), blurred, blur, pass);
+    const Snapshot shot{renderer.Read(blurred)};
+    EXPECT_EQ(shot.At({1.1f, 2}).r > 0.2f, pass == 0);
+    EXPECT_EQ(shot.At({0, 3.1f}).r > 0.2f, pass == 1);
+  }
+  EXPECT_THROW(renderer.Blit(sharp.GetTexture(), blurred, blur, 2), std::invalid_argument);
+}
+
+TEST(MeshTest, SlicedBordersKeepTheirShapeInASmallArea) {
+  const Sprite frame{{.extent = {100, 100}, .size = {50, 50}, .border = Insets::All(20)}};
+  Mesh mesh;
+  mesh.AddSliced(frame, {{0, 0}, {200, 20}});
+  EXPECT_EQ(mesh.Bounds(), (Rect{{0, 0}, {200, 20}}));
+  EXPECT_EQ(mesh.vertices[2].position, Vec2(10, 10));
+  EXPECT_NEAR(glm::distance(mesh.vertices[2].uv, {40, 60}), 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace radever
