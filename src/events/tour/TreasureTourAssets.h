@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "platform/Archive.h"
 
 namespace radever {
 
 enum class LanguageEnum;
+struct AssetBundle;
 
 /// One week's art and texts, read from its bundle. What the bundle lacks stays empty.
 class TreasureTourAssets {
  public:
   TreasureTourAssets() = default;
-  explicit TreasureTourAssets(const platform::Archive& bundle);
+  explicit TreasureTourAssets(const AssetBundle& bundle);
 
   /// The key itself when the week has no such text.
   std::string GetLocalizedText(std::string_view key, LanguageEnum language,
@@ -31,7 +31,7 @@ class TreasureTourAssets {
   std::vector<Sprite> stickers, medals, frontPreviews;
 
  private:
-  void ReadTexts(const platform::Archive& bundle);
+  void ReadTexts(const AssetBundle& bundle);
 
   std::map<LanguageEnum, std::map<std::string, std::string, std::less<>>> localization;
 };
