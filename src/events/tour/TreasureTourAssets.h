@@ -28,12 +28,16 @@ class TreasureTourAssets {
   void Dispose();
 
   Sprite front, btmBg, homeBtn, newPopBg;
-  std::vector<Sprite> stickers, medals, frontPreviews;
+  std::vector<Sprite> stickers, frontPreviews;
+  /// By medal; one that the bundle lacks is an empty sprite, so that the others keep their places.
+  std::vector<Sprite> medals;
 
  private:
+  using Texts = std::map<std::string, std::string, std::less<>>;
+
   void ReadTexts(const AssetBundle& bundle);
 
-  std::map<LanguageEnum, std::map<std::string, std::string, std::less<>>> localization;
+  std::map<LanguageEnum, Texts> localization;
 };
 
 }  // namespace radever
