@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/locator/IService.h"
 #include "services/ads/AdPlacements.h"
 #include "services/ads/IADManager.h"
@@ -19,7 +17,7 @@ class IADService : public virtual IADManager, public virtual IService {
   virtual void ShowReward(Handler<bool> onSucceed, RewardAdWhere where) = 0;
   virtual void SetBanner(bool show) = 0;
   /// Waits for a loaded native ad and binds it to the view.
-  virtual Task<> ShowNativeAd(std::shared_ptr<UniNativeAdObject> uniNativeAdObject) = 0;
+  virtual Task<> ShowNativeAd(Ref<UniNativeAdObject> uniNativeAdObject) = 0;
 };
 
 }  // namespace radever
