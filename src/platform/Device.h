@@ -6,7 +6,9 @@
 
 namespace radever::platform {
 
+class Analytics;
 class Archives;
+class Attribution;
 class Clock;
 class Entropy;
 class Files;
@@ -35,6 +37,8 @@ class Device {
   virtual platform::Pictures& Pictures() = 0;
   virtual platform::Speaker& Speaker() = 0;
   virtual platform::Java& Java() = 0;
+  virtual platform::Analytics& Analytics() = 0;
+  virtual platform::Attribution& Attribution() = 0;
   virtual platform::Typesetter& Typesetter() = 0;
   /// Ask only in order to draw: a device without a display makes its graphics context on the first call.
   virtual platform::Gpu& Gpu() = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Clock.h"
 #include "platform/desktop/AndroidClasses.h"
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/Settings.h"
@@ -13,7 +14,9 @@ DesktopDevice::DesktopDevice(const Options& options)
       settings(std::make_unique<nlohmann::ordered_json>(LoadSettings(PackedAssetFolder(), options.settingsFile))),
       files(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir, PackedAssetFolder()),
       preferences(files.DataFolder() / "preferences.db"),
-      http(Setting("bundleServerUrl")) {}
+      http(Setting("bundleServerUrl")),
+      analytics(files.DataFolder() / "analytics.jsonl", settings->at("standInRemoteFlags").get<StandInAnalytics::Flags>(), java, [this] { return Clock().LocalNow().count(); }),
+      attribution({Setting("standInNetwork"), Setting("standInCampaign")}, Setting("standInLaunchUrl"), java) {}
 
 DesktopDevice::~DesktopDevice() = default;
 

@@ -10,6 +10,8 @@
 #include "platform/desktop/Options.h"
 #include "platform/desktop/SdlPictures.h"
 #include "platform/desktop/SqliteStore.h"
+#include "platform/desktop/StandInAnalytics.h"
+#include "platform/desktop/StandInAttribution.h"
 #include "platform/desktop/ZipArchives.h"
 
 namespace radever::platform {
@@ -28,6 +30,8 @@ class DesktopDevice : public Device {
   ZipArchives& Archives() final { return archives; }
   SdlPictures& Pictures() final { return pictures; }
   DesktopJava& Java() final { return java; }
+  StandInAnalytics& Analytics() final { return analytics; }
+  StandInAttribution& Attribution() final { return attribution; }
   platform::Typesetter& Typesetter() final;
 
   const nlohmann::ordered_json& Settings() const final { return *settings; }
@@ -52,6 +56,8 @@ class DesktopDevice : public Device {
   SdlPictures pictures;
   std::unique_ptr<platform::Typesetter> typesetter;
   DesktopJava java;
+  StandInAnalytics analytics;
+  StandInAttribution attribution;
 };
 
 }  // namespace radever::platform

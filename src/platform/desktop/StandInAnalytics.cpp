@@ -2,18 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/desktop/Workers.h"
+#include "platform/desktop/DesktopJava.h"
 
 namespace radever::platform {
 namespace {
 constexpr std::string_view Thread = "analytics";
 }
 
-StandInAnalytics::StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, Workers& workers, std::function<std::int64_t()> now)
-    : file(file), workers(workers), now(std::move(now)), serverFlags(std::move(serverFlags)) {}
+StandInAnalytics::StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, DesktopJava& java, std::function<std::int64_t()> now)
+    : file(file), java(java), now(std::move(now)), serverFlags(std::move(serverFlags)) {}
 
 void StandInAnalytics::CheckAndFixDependencies(std::function<void(std::string status)> done) {
-  workers.Post(Thread, [done = std::move(done)] { done(std::string{Available}); });
+  java.Post(Thread, [done = std::move(done)] { done(std::string{Available}); });
 }
 
 void StandInAnalytics::LogEvent(std::string_view name, const Parameters& parameters) {
@@ -32,19 +32,19 @@ void StandInAnalytics::Write(const nlohmann::ordered_json& line) {
 
 void StandInAnalytics::SetDefaults(Flags defaults, std::function<void()> done) {
   flags.merge(defaults);
-  workers.Post(Thread, std::move(done));
+  java.Post(Thread, std::move(done));
 }
 
 void StandInAnalytics::Fetch(std::chrono::seconds, std::function<void()> done) {
   fetchedAt = now();
-  workers.Post(Thread, std::move(done));
+  java.Post(Thread, std::move(done));
 }
 
 void StandInAnalytics::Activate(std::function<void()> done) {
   if (fetchedAt) {
     for (const auto& [key, value] : serverFlags) flags[key] = value;
   }
-  workers.Post(Thread, std::move(done));
+  java.Post(Thread, std::move(done));
 }
 
 bool StandInAnalytics::GetBool(std::string_view key) const {

@@ -8,7 +8,7 @@
 
 namespace radever::platform {
 
-class Workers;
+class DesktopJava;
 
 /// Answers like a phone's analytics client, from a thread of its own, but sends nothing off the machine: events go to
 /// a file, one JSON object a line, and the remote flags come from the settings.
@@ -17,7 +17,7 @@ class StandInAnalytics final : public Analytics, private RemoteConfig {
   using Flags = std::map<std::string, bool, std::less<>>;
 
   /// The file is begun anew. `now` gives the local time in ticks.
-  StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, Workers& workers, std::function<std::int64_t()> now);
+  StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, DesktopJava& java, std::function<std::int64_t()> now);
 
   void CheckAndFixDependencies(std::function<void(std::string status)> done) override;
   void LogEvent(std::string_view name, const Parameters& parameters) override;
@@ -35,7 +35,7 @@ class StandInAnalytics final : public Analytics, private RemoteConfig {
   void Write(const nlohmann::ordered_json& line);
 
   std::ofstream file;
-  Workers& workers;
+  DesktopJava& java;
   std::function<std::int64_t()> now;
   Flags serverFlags, flags;
   std::int64_t fetchedAt = 0;

@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "platform/Attribution.h"
-#include "platform/desktop/Workers.h"
+#include "platform/desktop/DesktopJava.h"
 
 namespace radever::platform {
 
 /// Names the network that the settings give, from a thread of its own, and only remembers what it is told.
 class StandInAttribution final : public Attribution {
  public:
-  StandInAttribution(Source source, std::string launchUrl, Workers& workers)
-      : source(std::move(source)), launchUrl(std::move(launchUrl)), workers(workers) {}
+  StandInAttribution(Source source, std::string launchUrl, DesktopJava& java)
+      : source(std::move(source)), launchUrl(std::move(launchUrl)), java(java) {}
 
   void Start(Config given) override { config = std::move(given); }
   void GetAttribution(std::function<void(std::optional<Source>)> answer) override {
-    workers.Post("attribution", [answer = std::move(answer), source = source] { answer(source); });
+    java.Post("attribution", [answer = std::move(answer), source = source] { answer(source); });
   }
   void TrackEvent(std::string_view token) override { trackedEvents.emplace_back(token); }
   void ProcessDeepLink(std::string_view url) override { processedLinks.emplace_back(url); }
@@ -34,7 +34,7 @@ class StandInAttribution final : public Attribution {
  private:
   Source source;
   std::string launchUrl;
-  Workers& workers;
+  DesktopJava& java;
   std::function<void(std::string url)> onDeepLink;
 };
 

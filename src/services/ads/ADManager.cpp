@@ -44,7 +44,7 @@ class ADManager::FlowScope {
 ADManager::ADManager() = default;
 ADManager::~ADManager() = default;
 
-void ADManager::Init(const AdConfig& config) {
+void ADManager::StartSdk(const AdConfig& config) {
   adRemoved = CurrentDevice().Preferences().GetInt(ADRemovedKey, 0) == 1;
   SetCoolDown(config.adCoolDown);
   if (CurrentDevice().IsDevelopment()) {

@@ -40,7 +40,7 @@ class ADManager : public virtual IADManager, public virtual Tracked {
   void OnAppFocus(bool hasFocus) final;
 
  protected:
-  void Init(const AdConfig& config);
+  void StartSdk(const AdConfig& config);
   bool OpenAdReady();
   IConfigUtilityClient& Client() const { return *configClient; }
 

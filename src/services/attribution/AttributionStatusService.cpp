@@ -11,7 +11,6 @@
 namespace radever {
 namespace {
 constexpr int Unknown = -1;
-constexpr float UsualCoolDown = 30;
 }  // namespace
 
 void AttributionStatusService::Start() {
@@ -19,7 +18,7 @@ void AttributionStatusService::Start() {
   IsOfferWall.SetWithoutInvoke(Unknown);
   prefs.Persist(IsOfferWall, LastAttributionStatusKey);
   IsOfferWall.Register(this, [this, seen = IsOfferWall.Value()](int now) mutable {
-    if (std::exchange(seen, now) != now) adService->SetCoolDown(now == 1 ? 0 : UsualCoolDown);
+    if (std::exchange(seen, now) != now) adService->SetCoolDown(IADService::CoolDownFor(now == 1));
   });
   prefs.Persist(FirstTimeSuccess, FirstTimeSuccessKey);
 

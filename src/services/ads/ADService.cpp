@@ -1,0 +1,61 @@
+#include "services/ads/ADService.h"
+
+#include "board/levels/INormalLevelService.h"
+#include "platform/Log.h"
+#include "player/data/IFirstRunService.h"
+#include "player/localization/ILocalizationService.h"
+#include "player/messages/MessageCommands.h"
+#include "services/analytics/IAnalyticsService.h"
+#include "services/attribution/IAttributionStatusService.h"
+#include "ui/panels/IUIService.h"
+#include "ui/shell/UIBeforeOpenAd.h"
+
+namespace radever {
+namespace {
+constexpr int LevelsWithoutInterstitials = 10;
+constexpr int AboveEveryPanel = 900;
+}  // namespace
+
+void ADService::Start() {
+  AdConfig config = AdConfig::FromSettings();
+  config.adCoolDown = CoolDownFor(attributionStatusService->IsOfferWallUser());
+  StartSdk(config);
+  SetBanner(false);
+  beforeOpenAd = [this] { return BeforeOpenAd(); };
+  onOpenAdResult = {this, &ADService::OpenAdResult};
+}
+
+bool ADService::IsInterstitialDue() const {
+  if (attributionStatusService->IsOfferWallUser()) return true;
+  return !GetService<IFirstRunService>().IsFirstRun() &&
+         GetService<INormalLevelService>().FinishedTotalLevel().Value() >= LevelsWithoutInterstitials;
+}
+
+void ADService::ShowInter(PanelWhere where) {
+  ShowInterstitialADAsync([this] { return IsInterstitialDue(); }, [this, where] { analyticsService->OnInterAdShow(where); }, {}).Forget();
+}
+
+Task<> ADService::RunReward(Handler<bool> onSucceed, RewardAdWhere where) {
+  std::optional<LockInputScope> lock;
+  const auto onStart = [&] {
+    analyticsService->OnRewardAdShow(where);
+    lock.emplace(*uiService);
+  };
+  const AdFlowResult result = co_await ShowRwdADAsync({this, onStart}, {});
+  lock.reset();
+
+  if (result == AdFlowResult::Completed) onSucceed(true);
+  if (result == AdFlowResult::AdNotLoaded) SendCommand<CmdPopMsg>(GetService<ILocalizationService>().Get("ad_not_ready"));
+}
+
+Task<> ADService::BeforeOpenAd() {
+  if (!OpenAdReady()) co_return co_await NextFrame();
+  co_await uiService->ShowUIUnmanagableAsync<UIBeforeOpenAd>({}, {.sortingOrder = AboveEveryPanel, .asyncLoad = false});
+}
+
+void ADService::OpenAdResult(bool result) {
+  Log::Info("Open ad result: {}", TrueOrFalse(result));
+  if (auto* panel = uiService->GetUI<UIBeforeOpenAd>(); panel && panel->IsShow()) panel->OnHideAsync().Forget();
+}
+
+}  // namespace radever
