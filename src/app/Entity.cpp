@@ -7,6 +7,14 @@
 #include "board/levels/NormalLevelService.h"
 #include "board/levels/TablesService.h"
 #include "board/saves/GameSaveService.h"
+#include "events/activities/ActivityService.h"
+#include "events/activities/NpcNameService.h"
+#include "events/collect/CollectChallengeService.h"
+#include "events/daily/DailyChallengeService.h"
+#include "events/tour/TreasureTourAssetService.h"
+#include "events/tour/TreasureTourGamePlayService.h"
+#include "events/tour/TreasureTourService.h"
+#include "events/tour/bundles/DownloadBundleService.h"
 #include "framework/assets/AssetService.h"
 #include "framework/device/ScreenService.h"
 #include "framework/prefs/AutoSaveService.h"
@@ -20,9 +28,16 @@
 #include "player/localization/LocalizationService.h"
 #include "player/messages/PopMsgService.h"
 #include "player/particles/ParticleSystemService.h"
+#include "player/profile/ProfileService.h"
 #include "player/rewards/RwdService.h"
 #include "player/themes/ThemeDataService.h"
 #include "player/vibration/VibrateService.h"
+#include "services/ads/ADService.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/attribution/AttributionSdkService.h"
+#include "services/attribution/AttributionStatusService.h"
+#include "services/counter/ForEventService.h"
+#include "services/experiments/ExperimentService.h"
 #include "ui/shell/UIService.h"
 
 namespace radever {
@@ -36,23 +51,38 @@ void Entity::Init() {
   /* 03 */ RegisterService<ITablesService, TablesService>();
   /* 04 */ RegisterService<IUIService, UIService>();
   /* 05 */ RegisterService<IFirstRunService, FirstRunService>();
+  /* 06 */ RegisterService<IAnalyticsService, AnalyticsService>();
   /* 07 */ RegisterService<ISecTickerService, SecTickerService>();
+  /* 08 */ RegisterService<INpcNameService, NpcNameService>();
   /* 09 */ RegisterService<IScreenService, ScreenService>();
+  /* 10 */ RegisterService<IAttributionSdkService, AttributionSdkService>();
+  /* 11 */ RegisterService<IDownloadBundleService, DownloadBundleService>();
   /* 12 */ RegisterService<IAutoSaveService, AutoSaveService>();
   /* 13 */ RegisterService<IBoardDataService, BoardDataService>();
   /* 14 */ RegisterService<INormalLevelService, NormalLevelService>();
+  /* 15 */ RegisterService<IDailyChallengeService, DailyChallengeService>();
   /* 16 */ RegisterService<IGameSaveService, GameSaveService>();
   /* 17 */ RegisterService<ISettingsDataService, SettingsDataService>();
   /* 18 */ RegisterService<IPropDataService, PropDataService>();
   /* 19 */ RegisterService<IStatDataService, StatDataService>();
   /* 20 */ RegisterService<IThemeDataService, ThemeDataService>();
   /* 21 */ RegisterService<IGameScoreService, GameScoreService>();
+  /* 22 */ RegisterService<IForEventService, ForEventService>();
   /* 24 */ RegisterService<IGameService, GameService>();
   /* 25 */ RegisterService<ILocalizationService, LocalizationService>();
+  /* 26 */ RegisterService<IExperimentService, ExperimentService>();
+  /* 27 */ RegisterService<IADService, ADService>();
   /* 28 */ RegisterService<IVibrateService, VibrateService>();
   /* 29 */ RegisterService<IAudioService, AudioService>();
   /* 31 */ RegisterService<IRwdService, RwdService>();
+  /* 32 */ RegisterService<IProfileService, ProfileService>();
+  /* 33 */ RegisterService<IActivityService, ActivityService>();
   /* 35 */ RegisterService<IParticleSystemService, ParticleSystemService>();
+  /* 37 */ RegisterService<ICollectChallengeService, CollectChallengeService>();
+  /* 38 */ RegisterService<ITreasureTourService, TreasureTourService>();
+  /* 39 */ RegisterService<ITreasureTourGamePlayService, TreasureTourGamePlayService>();
+  /* 40 */ RegisterService<ITreasureTourAssetService, TreasureTourAssetService>();
+  /* 41 */ RegisterService<IAttributionStatusService, AttributionStatusService>();
   /* 42 */ RegisterService<IPopMsgService, PopMsgService>();
 }
 

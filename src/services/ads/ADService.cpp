@@ -50,7 +50,7 @@ Task<> ADService::RunReward(Handler<bool> onSucceed, RewardAdWhere where) {
 
 Task<> ADService::BeforeOpenAd() {
   if (!OpenAdReady()) co_return co_await NextFrame();
-  co_await uiService->ShowUIUnmanagableAsync<UIBeforeOpenAd>({}, {.sortingOrder = AboveEveryPanel, .asyncLoad = false});
+  co_await uiService->ShowUIUnmanagableAsync<UIBeforeOpenAd>({}, {.sortingOrder = AboveEveryPanel, .asyncLoadNew = false});
 }
 
 void ADService::OpenAdResult(bool result) {
