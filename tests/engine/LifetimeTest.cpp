@@ -164,7 +164,8 @@ TEST_F(LifetimeTest, FailuresAreCountedAndTheFrameGoesOn) {
 TEST_F(LifetimeTest, WaitsObeyTheTimeScaleTokensAndTimeOuts) {
   CancellationSource source;
   Time::SetScale(2);
-  const Task<> scaled = WhenAll(Delay(1s)), real = WhenAll(RealDelay(1s)), cancelled = WhenAll(Delay(9s, source.Token()));
+  const Task<> scaled = WhenAll(Delay(1s)), real = WhenAll(RealDelay(1s)),
+               cancelled = WhenAll(Delay(9s, source.Token()));
   const Task<bool> inTime = CompletesBefore(scaled, RealDelay(750ms)), late = CompletesBefore(real, RealDelay(750ms));
 
   Frames(29);
@@ -205,8 +206,13 @@ TEST_F(LifetimeTest, GameTimeStandsWhilePausedAndAQuickTapTakesTwoFrames) {
 }
 
 TEST_F(LifetimeTest, RectanglesFollowTheirParentsAndKeepTheirPlaceWhenAsked) {
-  Node& frame = Instantiate(Draft{}.Size(200, 100).Pivot(Anchor::BottomLeft).At(10, 10).Scaled(2).Children(
-      {Draft{"fill"}.Stretch(Insets::All(10)), Draft{"corner"}.Size(20, 20).Pin(Anchor::TopRight, -5, -5)}));
+  Node& frame = Instantiate(Draft{}
+                                .Size(200, 100)
+                                .Pivot(Anchor::BottomLeft)
+                                .At(10, 10)
+                                .Scaled(2)
+                                .Children({Draft{"fill"}.Stretch(Insets::All(10)),
+                                           Draft{"corner"}.Size(20, 20).Pin(Anchor::TopRight, -5, -5)}));
   frame.SetSize({300, 100});
   EXPECT_EQ(frame.Find("fill")->Size(), Vec2(280, 80));
 

@@ -37,7 +37,8 @@ TEST_F(TweenTest, StepsOfASequenceReadTheirStartWhenTheyBegin) {
 
 TEST_F(TweenTest, LoopsRewindOrSwingBack) {
   std::vector<float> atLoopStart;
-  const Tween looping = Sequence{node}.AppendCallback([&] { atLoopStart.push_back(X()); }).Append(MoveTo(10, 0.5f)).SetLoops(Forever);
+  const Tween looping =
+      Sequence{node}.AppendCallback([&] { atLoopStart.push_back(X()); }).Append(MoveTo(10, 0.5f)).SetLoops(Forever);
   Seconds(1.25);
   EXPECT_NEAR(X(), 5, 1e-3);
   looping.Restart();
@@ -55,7 +56,9 @@ TEST_F(TweenTest, LoopsRewindOrSwingBack) {
 
 TEST_F(TweenTest, KillingFindsIdsAndTargetsAndMayComplete) {
   int completions = 0, kills = 0;
-  const auto counted = [&](const Tween& tween) { return tween.OnComplete([&] { ++completions; }).OnKill([&] { ++kills; }); };
+  const auto counted = [&](const Tween& tween) {
+    return tween.OnComplete([&] { ++completions; }).OnKill([&] { ++kills; });
+  };
   counted(MoveTo(10, 1).SetId("slide"));
   Seconds(0.5);
   tween::Kill("slide");
@@ -80,7 +83,7 @@ TEST_F(TweenTest, OnlyUnscaledTweensMoveWhileTimeStands) {
 
 TEST(EaseTest, EasesAndCurvesPassThroughTheirKnownPoints) {
   const std::tuple<Ease, float, float> points[] = {
-      {Ease::InQuad, 0.5f, 0.25f},     {Ease::InOutSine, 0.25f, 0.14645f},  {Ease::OutBack, 0.58f, 1.1f},
+      {Ease::InQuad, 0.5f, 0.25f},        {Ease::InOutSine, 0.25f, 0.14645f}, {Ease::OutBack, 0.58f, 1.1f},
       {Ease::InOutBack, 0.25f, -0.0997f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 1, 1}};
   for (const auto& [ease, t, value] : points) EXPECT_NEAR(Evaluate(ease, t), value, 1e-3) << static_cast<int>(ease);
 

@@ -10,7 +10,8 @@ namespace radever {
 void ActivityService::Start() {
   using enum DayOfWeek;
   for (const DayOfWeek day : {Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday}) {
-    RegisterActivity([day] { return std::make_unique<CollectChallengeActivity>(day); }, TimeSpan::TicksPerDay, {day, 24});
+    RegisterActivity([day] { return std::make_unique<CollectChallengeActivity>(day); }, TimeSpan::TicksPerDay,
+                     {day, 24});
   }
   RefreshAll();
 }

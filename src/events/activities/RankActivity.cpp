@@ -14,7 +14,8 @@ std::string RankActivity::Serialize() const { return ToJsonText(*this); }
 void RankActivity::Deserialize(std::string_view text) {
   JsonSerializer<>::Read(Json::Parse(text), *this);
   const auto isScore = [](float score) { return score >= 0 && score <= 1e9f; };
-  if (std::ssize(npcs) > NpcCount() || !isScore(static_cast<float>(playerScore)) || !std::ranges::all_of(npcs, isScore, &Npc::score)) {
+  if (std::ssize(npcs) > NpcCount() || !isScore(static_cast<float>(playerScore)) ||
+      !std::ranges::all_of(npcs, isScore, &Npc::score)) {
     throw JsonError("The ranking cannot be one of this game");
   }
 }

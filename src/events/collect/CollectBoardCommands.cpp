@@ -20,7 +20,8 @@ void CmdHandleCollectChallengeTilesFromSave::Execute(const GameSave* gameSave) {
   const auto* carrier = dynamic_cast<const IHaveCollectChallengeTiles*>(gameSave);
   // Other games hold no items, and must not be credited with those of the game before.
   challenge.SetInGameCollectChallengeItemCount(carrier ? carrier->CollectChallengeCount() : 0);
-  if (carrier && challenge.SaveCanClear()) GetService<IBoardDataService>().ReplaceFace(TileConst::CollectChallengeId, 1);
+  if (carrier && challenge.SaveCanClear())
+    GetService<IBoardDataService>().ReplaceFace(TileConst::CollectChallengeId, 1);
 }
 
 }  // namespace radever

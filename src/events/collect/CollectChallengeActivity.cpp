@@ -44,12 +44,14 @@ std::vector<std::shared_ptr<IReward>> CollectChallengeActivity::GetRwds(int rank
 }
 
 void CollectChallengeActivity::UpdateNpcs() {
-  RankActivity::UpdateNpcs(DateTime{participateTime}, [last = NpcCount() - 1.f](int minutes, int rival, Random& random) {
-    const float strength = std::pow(1 - std::min(rival / last, 1.f), 5.f);
-    float levels = 0;
-    for (int minute = 0; minute < minutes; ++minute) levels += random.Range(0.9f, 1.f) * (Eagerness(minute) * strength);
-    return ItemsPerLevel * std::ceil(rival < EarlyScorers ? levels + 1 : levels);
-  });
+  RankActivity::UpdateNpcs(DateTime{participateTime},
+                           [last = NpcCount() - 1.f](int minutes, int rival, Random& random) {
+                             const float strength = std::pow(1 - std::min(rival / last, 1.f), 5.f);
+                             float levels = 0;
+                             for (int minute = 0; minute < minutes; ++minute)
+                               levels += random.Range(0.9f, 1.f) * (Eagerness(minute) * strength);
+                             return ItemsPerLevel * std::ceil(rival < EarlyScorers ? levels + 1 : levels);
+                           });
 }
 
 Task<> CollectChallengeActivity::CollectTask() {

@@ -36,7 +36,8 @@ bool CollectChallengeService::SaveCanClear() {
 }
 
 Sprite CollectChallengeService::GetItemDecoSprite(int type) const {
-  return GetService<IAssetService>().Load<Sprite>(fmt::format("Assets/Radever/Textures/UI/CollectChallenge/Deco/{}.png", type));
+  return GetService<IAssetService>().Load<Sprite>(
+      fmt::format("Assets/Radever/Textures/UI/CollectChallenge/Deco/{}.png", type));
 }
 
 CollectChallengeActivity* CollectChallengeService::TryGetCurrentCollectChallengeActivity() {

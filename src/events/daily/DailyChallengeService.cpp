@@ -36,7 +36,8 @@ IDailyChallengeService::Months Tidy(const IDailyChallengeService::Months& stored
 void DailyChallengeService::Start() {
   months = Tidy(GetService<IPrefService>().GetObject<Months>(DailyChallengeDataKey));
   for (int i = 0; i < MonthsInYear; ++i) {
-    medalSprites.push_back(GetService<IAssetService>().Load<Sprite>(fmt::format("Assets/Radever/Textures/Medal/{}.png", i)));
+    medalSprites.push_back(
+        GetService<IAssetService>().Load<Sprite>(fmt::format("Assets/Radever/Textures/Medal/{}.png", i)));
   }
 }
 
@@ -59,7 +60,9 @@ bool DailyChallengeService::MonthCanShow(DateTime date) const {
   return MonthKey(date) <= MonthKey(today) && MonthKey(date) >= MonthKey(today.AddMonths(1 - MonthsInYear));
 }
 
-bool DailyChallengeService::IsChestCollected(ChestType chestType) const { return Holds(MonthOf(currentDate.Value()), chestType); }
+bool DailyChallengeService::IsChestCollected(ChestType chestType) const {
+  return Holds(MonthOf(currentDate.Value()), chestType);
+}
 
 int DailyChallengeService::GetFinishedDateCount(DateTime date) const {
   return static_cast<int>(std::ranges::count_if(MonthOf(date).dayData | std::views::values, &DayData::completed));

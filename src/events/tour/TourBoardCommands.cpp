@@ -8,12 +8,15 @@
 namespace radever {
 
 void CmdTryAddTreasureTourPreviewTiles::Execute() {
-  if (!GetService<ITreasureTourService>().Unlocked() || !GetService<ITreasureTourAssetService>().CurrentAssets().Value()) return;
+  if (!GetService<ITreasureTourService>().Unlocked() ||
+      !GetService<ITreasureTourAssetService>().CurrentAssets().Value())
+    return;
   RefaceSomeTiles(GetService<IBoardDataService>(), 4, TileConst::SpecialPreviewId);
 }
 
 void CmdHandleTreasureTourPreviewTilesFromSave::Execute(const GameSave* save) {
-  if (!dynamic_cast<const LevelGameSave*>(save) || GetService<ITreasureTourAssetService>().CurrentAssets().Value()) return;
+  if (!dynamic_cast<const LevelGameSave*>(save) || GetService<ITreasureTourAssetService>().CurrentAssets().Value())
+    return;
   GetService<IBoardDataService>().ReplaceFace(TileConst::SpecialPreviewId, 2);
 }
 

@@ -6,18 +6,23 @@
 namespace radever {
 
 void TreasureTourAssetService::Start() {
-  defaultMedalSprite = GetService<IAssetService>().Load<Sprite>("Assets/Radever/Textures/UI/TreasureTour/tt_medal_default.png");
+  defaultMedalSprite =
+      GetService<IAssetService>().Load<Sprite>("Assets/Radever/Textures/UI/TreasureTour/tt_medal_default.png");
 }
 
-std::string TreasureTourAssetService::GetBundleKey(DateTime date) const { return GetBundleKey(ITreasureTourService::GetWeek(date)); }
+std::string TreasureTourAssetService::GetBundleKey(DateTime date) const {
+  return GetBundleKey(ITreasureTourService::GetWeek(date));
+}
 
 Sprite TreasureTourAssetService::GetMedalIcon(int week, int id) const {
   const TreasureTourAssets* assets = AssetsOf(week);
-  return assets && id >= 0 && id < std::ssize(assets->medals) && assets->medals[id] ? assets->medals[id] : defaultMedalSprite;
+  return assets && id >= 0 && id < std::ssize(assets->medals) && assets->medals[id] ? assets->medals[id]
+                                                                                    : defaultMedalSprite;
 }
 
 const TreasureTourAssets* TreasureTourAssetService::AssetsOf(int week) const {
-  if (currentAssets.Value() && week == GetService<ITreasureTourService>().CurrentWeek().Value()) return currentAssets.Value().get();
+  if (currentAssets.Value() && week == GetService<ITreasureTourService>().CurrentWeek().Value())
+    return currentAssets.Value().get();
   return cache.contains(week) ? cache.at(week).get() : nullptr;
 }
 

@@ -51,7 +51,8 @@ TreasureTourAssets::TreasureTourAssets(const AssetBundle& bundle) {
 void TreasureTourAssets::ReadTexts(const AssetBundle& bundle) {
   for (int index = 0; index < LanguageCount; ++index) {
     const auto language = static_cast<LanguageEnum>(index);
-    const auto asset = std::ranges::find_if(bundle.textAssets, [&](const TextAsset& text) { return EqualIgnoringCase(text.name, NameOf(language)); });
+    const auto asset = std::ranges::find_if(
+        bundle.textAssets, [&](const TextAsset& text) { return EqualIgnoringCase(text.name, NameOf(language)); });
     if (asset == bundle.textAssets.end()) continue;
     try {
       auto texts = FromJsonText<Texts>(asset->text);
@@ -62,7 +63,8 @@ void TreasureTourAssets::ReadTexts(const AssetBundle& bundle) {
   }
 }
 
-std::string TreasureTourAssets::GetLocalizedText(std::string_view key, LanguageEnum language, const std::vector<std::string>& args) const {
+std::string TreasureTourAssets::GetLocalizedText(std::string_view key, LanguageEnum language,
+                                                 const std::vector<std::string>& args) const {
   const auto texts = localization.find(language);
   if (texts == localization.end() || !texts->second.contains(key)) return std::string{key};
   const std::string& text = texts->second.find(key)->second;
@@ -73,7 +75,8 @@ std::string TreasureTourAssets::GetLocalizedText(std::string_view key, LanguageE
   return FormatText(text, store);
 }
 
-std::string TreasureTourAssets::GetLocalizedTextFallbackEnglish(std::string_view key, LanguageEnum language, const std::vector<std::string>& args) const {
+std::string TreasureTourAssets::GetLocalizedTextFallbackEnglish(std::string_view key, LanguageEnum language,
+                                                                const std::vector<std::string>& args) const {
   std::string text = GetLocalizedText(key, language, args);
   return Fonts::Current().HasGlyphs(text) ? text : GetLocalizedText(key, LanguageEnum::English, args);
 }

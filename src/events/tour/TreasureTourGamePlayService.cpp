@@ -26,7 +26,9 @@ void TreasureTourGamePlayService::Init() {
   prefs.Persist(scoreGoal, ScoreGoalKey).ForceNotify();
 }
 
-void TreasureTourGamePlayService::SaveGoalMap() { GetService<IPrefService>().SetObject(CollectGoalKey, collectGoalMap); }
+void TreasureTourGamePlayService::SaveGoalMap() {
+  GetService<IPrefService>().SetObject(CollectGoalKey, collectGoalMap);
+}
 
 TreasureTourLevelData TreasureTourGamePlayService::GetLevelData(int level) const {
   const auto& table = GetService<ITablesService>().Tables().TreasureTourLevelTable();

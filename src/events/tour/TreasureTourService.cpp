@@ -15,7 +15,8 @@ struct Prize {
   int position;
   TreasureTourMapNodeType type;
 };
-constexpr Prize Prizes[] = {{7, Medal1}, {19, Chest}, {31, Chest}, {41, Medal2}, {61, Chest}, {81, Chest}, {91, Medal3}};
+constexpr Prize Prizes[] = {{7, Medal1}, {19, Chest}, {31, Chest}, {41, Medal2},
+                            {61, Chest}, {81, Chest}, {91, Medal3}};
 
 TreasureTourMapNodeType TypeAt(int position) {
   const auto* prize = std::ranges::find(Prizes, position, &Prize::position);
@@ -116,7 +117,8 @@ void TreasureTourService::LoadFromOnlineSave(int onlineLevel, std::optional<Meda
   const int week = currentWeek.Value();
   auto merged = MedalsOf(week);
   SetMedalCountDict(medals.value_or(Medals{}));
-  std::ranges::transform(merged, MedalsOf(week), merged.begin(), [](auto local, auto online) { return local != 0 ? local : online; });
+  std::ranges::transform(merged, MedalsOf(week), merged.begin(),
+                         [](auto local, auto online) { return local != 0 ? local : online; });
   if (std::ranges::max(merged) > 0) medalCountDict[week] = std::move(merged);
   SaveMedals();
 }

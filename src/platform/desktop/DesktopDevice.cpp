@@ -15,7 +15,9 @@ DesktopDevice::DesktopDevice(const Options& options)
       files(options.dataDir.empty() ? DefaultDataFolder() : options.dataDir, PackedAssetFolder()),
       preferences(files.DataFolder() / "preferences.db"),
       http(Setting("bundleServerUrl")),
-      analytics(files.DataFolder() / "analytics.jsonl", settings->at("standInRemoteFlags").get<StandInAnalytics::Flags>(), java, [this] { return Clock().LocalNow().count(); }),
+      analytics(files.DataFolder() / "analytics.jsonl",
+                settings->at("standInRemoteFlags").get<StandInAnalytics::Flags>(), java,
+                [this] { return Clock().LocalNow().count(); }),
       attribution({Setting("standInNetwork"), Setting("standInCampaign")}, Setting("standInLaunchUrl"), java) {}
 
 DesktopDevice::~DesktopDevice() = default;

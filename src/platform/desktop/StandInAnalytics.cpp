@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view Thread = "analytics";
 }
 
-StandInAnalytics::StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, DesktopJava& java, std::function<std::int64_t()> now)
+StandInAnalytics::StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, DesktopJava& java,
+                                   std::function<std::int64_t()> now)
     : file(file), java(java), now(std::move(now)), serverFlags(std::move(serverFlags)) {}
 
 void StandInAnalytics::CheckAndFixDependencies(std::function<void(std::string status)> done) {

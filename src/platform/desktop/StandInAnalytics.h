@@ -17,7 +17,8 @@ class StandInAnalytics final : public Analytics, private RemoteConfig {
   using Flags = std::map<std::string, bool, std::less<>>;
 
   /// The file is begun anew. `now` gives the local time in ticks.
-  StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, DesktopJava& java, std::function<std::int64_t()> now);
+  StandInAnalytics(const std::filesystem::path& file, Flags serverFlags, DesktopJava& java,
+                   std::function<std::int64_t()> now);
 
   void CheckAndFixDependencies(std::function<void(std::string status)> done) override;
   void LogEvent(std::string_view name, const Parameters& parameters) override;

@@ -19,7 +19,8 @@ void ProfileService::Init() {
   prefs.Persist(avatar, AvatarKey);
 
   for (int id = 0; id < MostAvatars; ++id) {
-    const auto picture = GetService<IAssetService>().TryLoad<Sprite>(fmt::format("Assets/Radever/Textures/Avatar/{}.png", id));
+    const auto picture =
+        GetService<IAssetService>().TryLoad<Sprite>(fmt::format("Assets/Radever/Textures/Avatar/{}.png", id));
     if (picture) avatarSprites[id] = *picture;
   }
 }

@@ -93,7 +93,8 @@ void ADManager::LoadRewardVideo() {
 void ADManager::LoadNativeAd() {
   auto& listener = configClient->nativeListener;
   listener.OnSuccess.Add([] { Log::Error("NativeAd Loaded Success {}", ""); });
-  listener.OnFailure.Add([](const AdErrorEventArgs& error) { Log::Error("NativeAd Loaded Failure {}", error.ErrorMsg); });
+  listener.OnFailure.Add(
+      [](const AdErrorEventArgs& error) { Log::Error("NativeAd Loaded Failure {}", error.ErrorMsg); });
   configClient->LoadNativeAd();
 }
 
@@ -112,7 +113,8 @@ Task<bool> ADManager::WaitForClose(Task<bool> closed) {
   co_return false;
 }
 
-Task<AdFlowResult> ADManager::ShowInterstitialADAsync(std::function<bool()> moreCondition, Handler<> onInterStart, Handler<> onInterEnd) {
+Task<AdFlowResult> ADManager::ShowInterstitialADAsync(std::function<bool()> moreCondition, Handler<> onInterStart,
+                                                      Handler<> onInterEnd) {
   if (adRemoved) co_return AdFlowResult::AdRemoved;
   if (IsAdShowing()) co_return AdFlowResult::OtherAdIsShowing;
   if ((moreCondition && !moreCondition()) || CurrentDevice().IsDevelopment()) co_return AdFlowResult::Completed;
@@ -217,6 +219,8 @@ Task<> ADManager::ApplyBannerWishAfter(float delay) {
   configClient->SetBannerVisibility(showBanner && !adRemoved);
 }
 
-int ADManager::GetBannerHeight() const { return configClient ? configClient->getSuggestBannerAdHeight() : HeightWithoutSdk; }
+int ADManager::GetBannerHeight() const {
+  return configClient ? configClient->getSuggestBannerAdHeight() : HeightWithoutSdk;
+}
 
 }  // namespace radever

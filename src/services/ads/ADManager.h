@@ -23,7 +23,8 @@ class ADManager : public virtual IADManager, public virtual Tracked {
   void RegisterAdRemoved(Handler<bool> handler) final;
   void UnregisterAdRemoved(const Handler<bool>& handler) final { onAdRemoved.Remove(handler); }
 
-  Task<AdFlowResult> ShowInterstitialADAsync(std::function<bool()> moreCondition, Handler<> onInterStart, Handler<> onInterEnd) final;
+  Task<AdFlowResult> ShowInterstitialADAsync(std::function<bool()> moreCondition, Handler<> onInterStart,
+                                             Handler<> onInterEnd) final;
   Task<AdFlowResult> ShowRwdADAsync(Handler<> onRewardStart, Handler<bool> onRewardEnd) final;
 
   void SetBannerVisibility(bool show, float delay) final;

@@ -32,7 +32,9 @@ bool ADService::IsInterstitialDue() const {
 }
 
 void ADService::ShowInter(PanelWhere where) {
-  ShowInterstitialADAsync([this] { return IsInterstitialDue(); }, [this, where] { analyticsService->OnInterAdShow(where); }, {}).Forget();
+  ShowInterstitialADAsync([this] { return IsInterstitialDue(); },
+                          [this, where] { analyticsService->OnInterAdShow(where); }, {})
+      .Forget();
 }
 
 Task<> ADService::RunReward(Handler<bool> onSucceed, RewardAdWhere where) {
@@ -45,12 +47,14 @@ Task<> ADService::RunReward(Handler<bool> onSucceed, RewardAdWhere where) {
   lock.reset();
 
   if (result == AdFlowResult::Completed) onSucceed(true);
-  if (result == AdFlowResult::AdNotLoaded) SendCommand<CmdPopMsg>(GetService<ILocalizationService>().Get("ad_not_ready"));
+  if (result == AdFlowResult::AdNotLoaded)
+    SendCommand<CmdPopMsg>(GetService<ILocalizationService>().Get("ad_not_ready"));
 }
 
 Task<> ADService::BeforeOpenAd() {
   if (!OpenAdReady()) co_return co_await NextFrame();
-  co_await uiService->ShowUIUnmanagableAsync<UIBeforeOpenAd>({}, {.sortingOrder = AboveEveryPanel, .asyncLoadNew = false});
+  co_await uiService->ShowUIUnmanagableAsync<UIBeforeOpenAd>({},
+                                                             {.sortingOrder = AboveEveryPanel, .asyncLoadNew = false});
 }
 
 void ADService::OpenAdResult(bool result) {

@@ -14,7 +14,9 @@ class ADService final : public AbstractService, public ADManager, public IADServ
   void Start() override;
 
   void ShowInter(PanelWhere where) override;
-  void ShowReward(Handler<bool> onSucceed, RewardAdWhere where) override { RunReward(std::move(onSucceed), where).Forget(); }
+  void ShowReward(Handler<bool> onSucceed, RewardAdWhere where) override {
+    RunReward(std::move(onSucceed), where).Forget();
+  }
   void SetBanner(bool show) override { SetBannerVisibility(show, 0); }
 
  private:

@@ -8,7 +8,8 @@ namespace radever {
 
 Task<> AnalyticsManager::CheckDependencies() {
   const TaskCompletionSource<std::string> answer;
-  CurrentDevice().Analytics().CheckAndFixDependencies([answer](std::string status) { answer.TrySetResult(std::move(status)); });
+  CurrentDevice().Analytics().CheckAndFixDependencies(
+      [answer](std::string status) { answer.TrySetResult(std::move(status)); });
   const std::string status = co_await answer.GetTask();
   if (status != platform::Analytics::Available) {
     Log::Error("Analytics stays off: its dependencies are {}", status);

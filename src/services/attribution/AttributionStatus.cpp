@@ -33,14 +33,16 @@ Task<> Done(const std::function<void(std::function<void()>)>& call) {
 }  // namespace
 
 Task<> AttributionStatus::intitializeAsync() {
-  co_await Done([](auto done) { Remote().SetDefaults({{FromPurchaseCampaign, false}, {FromAdCampaign, false}}, done); });
+  co_await Done(
+      [](auto done) { Remote().SetDefaults({{FromPurchaseCampaign, false}, {FromAdCampaign, false}}, done); });
   co_await UpdateAttributioDataAsync({});
 }
 
 Task<> AttributionStatus::UpdateAttributioDataAsync(Handler<> callback) {
   updateCallback = std::move(callback);
   const TaskCompletionSource<std::optional<Source>> answer;
-  CurrentDevice().Attribution().GetAttribution([answer](std::optional<Source> source) { answer.TrySetResult(std::move(source)); });
+  CurrentDevice().Attribution().GetAttribution(
+      [answer](std::optional<Source> source) { answer.TrySetResult(std::move(source)); });
   while (!answer.GetTask().IsDone()) co_await RealDelay(100ms);
 
   const auto source = answer.GetTask().Result();
@@ -67,13 +69,15 @@ Task<> AttributionStatus::FetchComplete(Task<> fetch) {
   co_await Done([](auto done) { Remote().Activate(done); });
 
   if (Remote().GetBool(FromPurchaseCampaign) || Remote().GetBool(FromAdCampaign)) platform = googleadsName;
-  Log::Info("Remote data loaded and ready for use. Last fetch time {}.", DateTime{Remote().LastFetchTime()}.Format("MM/dd/yyyy HH:mm:ss"));
+  Log::Info("Remote data loaded and ready for use. Last fetch time {}.",
+            DateTime{Remote().LastFetchTime()}.Format("MM/dd/yyyy HH:mm:ss"));
   std::exchange(updateCallback, {})();
 }
 
 bool AttributionStatus::isOfferWallUser() const {
   const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-  return std::ranges::any_of(offerwallPlatform, [&](std::string_view name) { return std::ranges::equal(platform, name, {}, lower); });
+  return std::ranges::any_of(offerwallPlatform,
+                             [&](std::string_view name) { return std::ranges::equal(platform, name, {}, lower); });
 }
 
 bool AttributionStatus::isIAPUser() const {
@@ -83,8 +87,8 @@ bool AttributionStatus::isIAPUser() const {
 bool AttributionStatus::isIAAUser() const { return Remote().GetBool(FromAdCampaign) || !campaignName.empty(); }
 
 void AttributionStatus::printStatus() const {
-  Log::Info("platform : {}, iaa: {}, iap: {}, offerwall: {}", platform, TrueOrFalse(isIAAUser()), TrueOrFalse(isIAPUser()),
-            TrueOrFalse(isOfferWallUser()));
+  Log::Info("platform : {}, iaa: {}, iap: {}, offerwall: {}", platform, TrueOrFalse(isIAAUser()),
+            TrueOrFalse(isIAPUser()), TrueOrFalse(isOfferWallUser()));
 }
 
 }  // namespace radever

@@ -9,7 +9,8 @@
 namespace radever::ExperimentExtension {
 
 /// The group is read when the event is really sent; an experiment lives as long as the analytics service.
-inline void Send(const RadeverBaseExperiment& experiment, std::string_view occasion, std::vector<AnalyticsParameter> parameters) {
+inline void Send(const RadeverBaseExperiment& experiment, std::string_view occasion,
+                 std::vector<AnalyticsParameter> parameters) {
   const auto name = [&experiment, occasion = std::string{occasion}] {
     return fmt::format("{}_exp_{}_{}", occasion, experiment.GetName(), ToString(experiment.group));
   };
@@ -17,6 +18,8 @@ inline void Send(const RadeverBaseExperiment& experiment, std::string_view occas
 }
 
 inline void OnSetGroup(const RadeverBaseExperiment& experiment) { Send(experiment, "user", {}); }
-inline void OnLevelEnd(const RadeverBaseExperiment& experiment, bool win) { Send(experiment, "level_end", {{"success", win}}); }
+inline void OnLevelEnd(const RadeverBaseExperiment& experiment, bool win) {
+  Send(experiment, "level_end", {{"success", win}});
+}
 
 }  // namespace radever::ExperimentExtension

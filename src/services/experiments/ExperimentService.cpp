@@ -55,7 +55,8 @@ void ExperimentService::TrackLevel(std::string_view occasion, int level) const {
 void ExperimentService::EndLevel(std::string_view occasion, int level, bool win) const {
   for (const auto* experiment : Joined()) {
     ExperimentExtension::OnLevelEnd(*experiment, win);
-    if (TracksLevels(*experiment)) ExperimentExtension::Send(*experiment, occasion, {{"success", win}, {"level_name", level}});
+    if (TracksLevels(*experiment))
+      ExperimentExtension::Send(*experiment, occasion, {{"success", win}, {"level_name", level}});
   }
 }
 

@@ -30,7 +30,9 @@ std::string PlainCountryCode() {
 
 }  // namespace
 
-std::string RadeverBaseExperiment::ToString() const { return ToJsonText(Record{group, TargetUser(), std::string{GetName()}}); }
+std::string RadeverBaseExperiment::ToString() const {
+  return ToJsonText(Record{group, TargetUser(), std::string{GetName()}});
+}
 
 void RadeverBaseExperiment::FromString(std::string_view data) {
   try {

@@ -32,7 +32,8 @@ std::string RemoteBundleURL() {
 
 bool IsPlainFileName(std::string_view name) {
   const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
-  return !name.empty() && name.size() <= 200 && !name.starts_with('.') && name != MapFile && std::ranges::all_of(name, plain);
+  return !name.empty() && name.size() <= 200 && !name.starts_with('.') && name != MapFile &&
+         std::ranges::all_of(name, plain);
 }
 
 /// Throws unless the text is an object of strings.

@@ -32,7 +32,9 @@ void ConfigUtilityClient::UpdateOrientation(int targetOri) {
   });
 }
 
-int ConfigUtilityClient::getSuggestBannerAdHeight() { return CallIfPresent<int>(admanager, "getSuggestBannerAdHeight"); }
+int ConfigUtilityClient::getSuggestBannerAdHeight() {
+  return CallIfPresent<int>(admanager, "getSuggestBannerAdHeight");
+}
 
 void ConfigUtilityClient::ShowBanner(int, BannerPosition pos) {
   ForceUpdateBannerPosition(pos);
@@ -41,14 +43,18 @@ void ConfigUtilityClient::ShowBanner(int, BannerPosition pos) {
 
 void ConfigUtilityClient::SetBannerVisibility(bool show) { CallIfPresent(Ads().adview, "setVisibility", show); }
 
-void ConfigUtilityClient::SetBannerVisibility(bool show, bool autopause) { CallIfPresent(Ads().adview, "setVisibility", show, autopause); }
+void ConfigUtilityClient::SetBannerVisibility(bool show, bool autopause) {
+  CallIfPresent(Ads().adview, "setVisibility", show, autopause);
+}
 
 void ConfigUtilityClient::SetPreferedBannerSize(BannerSize size) {
   preferedBannerSize = size;
   if (isInitialed) Log::Error("SetPreferedBannerSize should called before ConfigUtilityClient.initialize()");
 }
 
-void ConfigUtilityClient::ForceUpdateBannerPosition(BannerPosition pos) { CallIfPresent(Ads().adview, "setPosition", static_cast<int>(pos)); }
+void ConfigUtilityClient::ForceUpdateBannerPosition(BannerPosition pos) {
+  CallIfPresent(Ads().adview, "setPosition", static_cast<int>(pos));
+}
 
 bool ConfigUtilityClient::IsBannerLoaded() { return Ads().adview && UiThread::Ask(IsLoaded(Ads().adview)); }
 
@@ -58,7 +64,9 @@ Task<bool> ConfigUtilityClient::IsBannerLoadedCo() {
   co_return false;
 }
 
-int ConfigUtilityClient::getCurrentSuggestBannerAdHeight() { return CallIfPresent<int>(Ads().adview, "getSuggestHeight"); }
+int ConfigUtilityClient::getCurrentSuggestBannerAdHeight() {
+  return CallIfPresent<int>(Ads().adview, "getSuggestHeight");
+}
 
 void ConfigUtilityClient::LoadRewardVideo() {
   if (adCreatingFinished) UiThread::Post([this] { admanager.Call("loadRewardAd", proxies.reward); });
@@ -66,7 +74,9 @@ void ConfigUtilityClient::LoadRewardVideo() {
 
 void ConfigUtilityClient::LoadNativeAd() { CallIfPresent(Ads().nativead, "load", proxies.native); }
 bool ConfigUtilityClient::IsNativeAdLoaded() { return CallIfPresent<bool>(Ads().nativead, "isLoaded"); }
-JavaObject ConfigUtilityClient::GetValidNativeAd() { return CallIfPresent<JavaObject>(Ads().nativead, "getFirstValidAd"); }
+JavaObject ConfigUtilityClient::GetValidNativeAd() {
+  return CallIfPresent<JavaObject>(Ads().nativead, "getFirstValidAd");
+}
 
 void ConfigUtilityClient::ReloadNativeAd(JavaObject ad) {
   if (ad) UiThread::Post([ad] { ad.Call("reload"); });
@@ -89,7 +99,8 @@ UiThread::Question ConfigUtilityClient::IsLoaded(const JavaObject& ad) {
   return [ad] { return ad.Call<bool>("isLoaded"); };
 }
 
-UiThread::Question ConfigUtilityClient::Show(const JavaObject& ad, const char* method, const char* slot, int placeid) const {
+UiThread::Question ConfigUtilityClient::Show(const JavaObject& ad, const char* method, const char* slot,
+                                             int placeid) const {
   if (!ad) return Missing();
   return [=, this] { return admanager.Call<bool>(method, slot, placeid); };
 }

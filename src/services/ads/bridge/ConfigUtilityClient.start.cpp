@@ -20,7 +20,8 @@ void ConfigUtilityClient::initialize(Ref<Component> host, Handler<> initializeCa
   const bool updateComing = initialConfigUtility();
 
   if (host) {
-    host->StartRoutine(initializeProcessWaiting(updateComing ? ConfigCenterPatience : 0, std::move(initializeCallback))).Forget();
+    host->StartRoutine(initializeProcessWaiting(updateComing ? ConfigCenterPatience : 0, std::move(initializeCallback)))
+        .Forget();
   } else {
     initialAdManager();
     initializeCallback();
@@ -91,7 +92,8 @@ void ConfigUtilityClient::CreateAdObjects(const JavaObject& mediationListener) {
   if (config.inter) Keep(&AdObjects::interad, admanager.Call<JavaObject>("getInterstitialAd", "inter"));
   if (config.banner) {
     const int position = static_cast<int>(BannerPosition::Bottom);
-    Keep(&AdObjects::adview, CurrentDevice().Java().New("com.utility.ad.view.AdViewClient", "banner", activity, position));
+    Keep(&AdObjects::adview,
+         CurrentDevice().Java().New("com.utility.ad.view.AdViewClient", "banner", activity, position));
   }
   if (config.native) Keep(&AdObjects::nativead, admanager.Call<JavaObject>("getUniNativeAd", "native"));
   if (config.open) Keep(&AdObjects::openad, admanager.Call<JavaObject>("getOpenAd", "open"));

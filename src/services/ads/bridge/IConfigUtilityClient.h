@@ -8,7 +8,14 @@
 namespace radever {
 
 // The SDK is given both as numbers.
-enum class BannerSize { Banner_Smart = 1, Banner_Height_50, Banner_Height_90, Banner_320_50, Banner_768_90, Banner_Adaptive };
+enum class BannerSize {
+  Banner_Smart = 1,
+  Banner_Height_50,
+  Banner_Height_90,
+  Banner_320_50,
+  Banner_768_90,
+  Banner_Adaptive
+};
 enum class BannerPosition { Top = 1, Bottom };
 
 /// The ad SDK as the ad manager sees it; for the main thread. An ad that does not exist yet answers false and does

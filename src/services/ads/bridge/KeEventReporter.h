@@ -17,7 +17,9 @@ inline void LogEvent(const std::string& label, const std::vector<std::pair<std::
   platform::Java& java = CurrentDevice().Java();
   const platform::JavaObject map = java.New("java.util.HashMap");
   for (const auto& [key, value] : param) map.Call("put", key, value);
-  java.Class("com.utility.ke.report.KeEventsReporter").Call<platform::JavaObject>("getInstance").Call("logEventInJsonType", label, map);
+  java.Class("com.utility.ke.report.KeEventsReporter")
+      .Call<platform::JavaObject>("getInstance")
+      .Call("logEventInJsonType", label, map);
 }
 
 }  // namespace KeEventReporter

@@ -27,7 +27,8 @@ JavaCallbacks FullScreenCallbacks(IInterstitialAdListener& events, std::string_v
   return {
       {"onSuccess", Raise(std::cref(events.OnSuccess), std::string{loaded})},
       {"onFailure", Raise(std::cref(events.OnFailure), std::string{failed})},
-      {"onShow", [&events](const JavaArgs& args) { events.OnShow({.Source = TextAt(args, 1), .Id = TextAt(args, 2)}); }},
+      {"onShow",
+       [&events](const JavaArgs& args) { events.OnShow({.Source = TextAt(args, 1), .Id = TextAt(args, 2)}); }},
       {"onClick", Raise(std::cref(events.OnClick))},
       {"onDismiss", Raise(std::cref(events.OnDismiss))},
   };
@@ -36,13 +37,15 @@ JavaCallbacks FullScreenCallbacks(IInterstitialAdListener& events, std::string_v
 }  // namespace
 
 JavaObject BannerAdListener(IBannerAdListener& events) {
-  return Proxy("com.utility.ad.view.AdViewListener", {{"onSuccess", Raise(std::cref(events.OnSuccess), "banner ad loaded")},
-                                                      {"onFailure", Raise(std::cref(events.OnFailure))},
-                                                      {"onClick", Raise(std::cref(events.OnClick))}});
+  return Proxy("com.utility.ad.view.AdViewListener",
+               {{"onSuccess", Raise(std::cref(events.OnSuccess), "banner ad loaded")},
+                {"onFailure", Raise(std::cref(events.OnFailure))},
+                {"onClick", Raise(std::cref(events.OnClick))}});
 }
 
 JavaObject InterstitialAdListener(IInterstitialAdListener& events) {
-  return Proxy("com.utility.ad.interstitial.InterstitialAdListener", FullScreenCallbacks(events, "inter ad loaded", "inter ad failed to load"));
+  return Proxy("com.utility.ad.interstitial.InterstitialAdListener",
+               FullScreenCallbacks(events, "inter ad loaded", "inter ad failed to load"));
 }
 
 JavaObject RewardVideoAdListener(IRewardVideoAdListener& events) {

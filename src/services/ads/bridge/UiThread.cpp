@@ -36,7 +36,9 @@ class Request {
     }
   }
 
-  bool IsAnswered(std::chrono::seconds within = 0s) const { return answer.wait_for(within) == std::future_status::ready; }
+  bool IsAnswered(std::chrono::seconds within = 0s) const {
+    return answer.wait_for(within) == std::future_status::ready;
+  }
 
   bool Take(std::chrono::seconds within = 0s) {
     if (IsAnswered(within)) return answer.get();
