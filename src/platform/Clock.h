@@ -19,6 +19,8 @@ class Clock {
   virtual Ticks LocalNow() const = 0;
   /// Local time minus UTC, now.
   virtual Ticks UtcOffset() const = 0;
+  /// The same at a moment of universal time, which may lie across a change to or from summer time.
+  virtual Ticks UtcOffsetAt(Ticks universal) const = 0;
   /// Real seconds since the game started; never goes back.
   virtual double Monotonic() const = 0;
 };

@@ -33,7 +33,7 @@ TEST_F(PlatformUtilsTest, TheDeviceIsReachedThroughTheBridge) {
   Device().Java().Settle();
 
   EXPECT_EQ(PlatformUtils::GetCountry(), "JP");
-  EXPECT_THAT(Device().Window().rumbles, ElementsAre(30ms));
+  EXPECT_THAT(Device().Window().rumbles, ElementsAre(std::chrono::milliseconds{30}));
   EXPECT_EQ(Device().Java().Calls("startActivity").size(), 1);
   EXPECT_EQ(Device().Java().Calls("show").at(0).thread, platform::DesktopJava::UiThread);
   EXPECT_THAT(Device().Window().openedUrls, ElementsAre("mailto:help@example.org?subject=a%20b%2bc%26%c3%a9&body="));

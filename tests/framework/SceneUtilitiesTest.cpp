@@ -70,12 +70,12 @@ Sprite LitCorner(int size) {
   platform::Picture picture{size, size};
   for (int i = 0; i < size * size; ++i) {
     const std::uint8_t level = i % size < size / 2 && i / size < size / 2 ? 255 : 0;
-    picture.pixels.insert(picture.pixels.end(), {level, level, level, 255});
+    picture.rgba.insert(picture.rgba.end(), {level, level, level, 255});
   }
   return Sprite::Create(Texture::FromPicture(std::move(picture)));
 }
 
-int RedAt(Texture& texture, int x, int y) { return texture.Pixels().pixels.at((y * texture.Width() + x) * 4); }
+int RedAt(Texture& texture, int x, int y) { return texture.Pixels().rgba.at((y * texture.Width() + x) * 4); }
 
 TEST_F(SceneUtilitiesTest, BlurringSoftensEdgesInBothDirectionsAndKeepsThePictureUpright) {
   const Sprite blurred = BlurTools::I().Blur(LitCorner(256));

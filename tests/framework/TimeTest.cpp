@@ -69,6 +69,18 @@ TEST_F(TimeTest, StoredTimesKeepTheirKind) {
   }
 }
 
+TEST_F(TimeTest, AStoredDayStaysThatDayWhenTheClocksChange) {
+  for (const auto shift : {1h, -1h}) {
+    const DateTime today = DateTime::Today();
+    const std::int64_t packed = today.ToBinary();
+    const std::string text = today.ToIso8601();
+    device.Clock().ShiftUtcOffset(shift);
+    EXPECT_EQ(DateTime::FromBinary(packed), today);
+    EXPECT_EQ(DateTime::FromIso8601(text), today);
+    device.Clock().Advance(72h);
+  }
+}
+
 TEST_F(TimeTest, ATimerTicksOnMultiplesOfItsIntervalAndThenFinishes) {
   const auto timer = std::make_shared<DefaultTimer>(1.0f, 0.3f);
   std::vector<float> times;

@@ -16,7 +16,13 @@ constexpr int KindShift = 62;
 constexpr std::int64_t PackedTicksLimit = std::int64_t{1} << KindShift;
 constexpr std::size_t FractionDigits = 7;
 
-TimeSpan UtcOffset() { return CurrentDevice().Clock().UtcOffset(); }
+TimeSpan OffsetAtUniversal(std::int64_t ticks) { return CurrentDevice().Clock().UtcOffsetAt(TimeSpan::Duration{ticks}); }
+
+// A local time that a change of the clocks skipped takes the offset from before, and so lands after the gap.
+TimeSpan OffsetAtLocal(std::int64_t ticks) {
+  const TimeSpan later = OffsetAtUniversal(ticks + TimeSpan::TicksPerDay);
+  return OffsetAtUniversal(ticks - later.Ticks()) == later ? later : OffsetAtUniversal(ticks - TimeSpan::TicksPerDay);
+}
 
 chrono::year_month_day Civil(std::int64_t ticks) { return FirstDay + chrono::days{ticks / TimeSpan::TicksPerDay}; }
 
@@ -110,7 +116,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::Now() { return DateTime{CurrentDevice().Clock().LocalNow().count(), DateTimeKind::Local}; }
 
-DateTime DateTime::UtcNow() { return Now().ToUniversalTime(); }
+DateTime DateTime::UtcNow() { return DateTime{Now().Ticks(), DateTimeKind::Utc} - CurrentDevice().Clock().UtcOffset(); }
 
 int DateTime::DaysInMonth(int year, int month) {
   const auto lastDay = chrono::year{std::clamp(year, 1, LastYear)} / std::clamp(month, 1, 12) / chrono::last;
@@ -133,16 +139,16 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 DateTime DateTime::ToUniversalTime() const {
-  return kind == DateTimeKind::Utc ? *this : DateTime{ticks, DateTimeKind::Utc} - UtcOffset();
+  return kind == DateTimeKind::Utc ? *this : DateTime{ticks, DateTimeKind::Utc} - OffsetAtLocal(ticks);
 }
 
 DateTime DateTime::ToLocalTime() const {
-  return kind == DateTimeKind::Local ? *this : DateTime{ticks, DateTimeKind::Local} + UtcOffset();
+  return kind == DateTimeKind::Local ? *this : DateTime{ticks, DateTimeKind::Local} + OffsetAtUniversal(ticks);
 }
 
 std::int64_t DateTime::ToBinary() const {
   // East of Greenwich the first hours of the calendar are negative in universal time, and wrap around.
-  const std::int64_t stored = kind == DateTimeKind::Local ? ticks - UtcOffset().Ticks() : ticks;
+  const std::int64_t stored = kind == DateTimeKind::Local ? ticks - OffsetAtLocal(ticks).Ticks() : ticks;
   return static_cast<std::int64_t>(kind) << KindShift | (stored & (PackedTicksLimit - 1));
 }
 
@@ -150,7 +156,7 @@ DateTime DateTime::FromBinary(std::int64_t packed) {
   std::int64_t stored = packed & (PackedTicksLimit - 1);
   if (packed >= 0) return DateTime{stored, static_cast<DateTimeKind>(packed >> KindShift)};
   if (stored > PackedTicksLimit - TimeSpan::TicksPerDay) stored -= PackedTicksLimit;
-  return DateTime{stored + UtcOffset().Ticks(), DateTimeKind::Local};
+  return DateTime{stored + OffsetAtUniversal(stored).Ticks(), DateTimeKind::Local};
 }
 
 std::string DateTime::ToIso8601() const {
@@ -160,7 +166,7 @@ std::string DateTime::ToIso8601() const {
     text.erase(text.find_last_not_of('0') + 1);
   }
   if (kind != DateTimeKind::Local) return kind == DateTimeKind::Utc ? text + 'Z' : text;
-  const TimeSpan offset = UtcOffset();
+  const TimeSpan offset = OffsetAtLocal(ticks);
   return fmt::format("{}{}{:02}:{:02}", text, offset < TimeSpan{} ? '-' : '+', std::abs(offset.Hours()),
                      std::abs(offset.Minutes()));
 }

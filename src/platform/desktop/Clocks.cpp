@@ -14,10 +14,12 @@ Clock::Ticks SystemClock::LocalNow() const {
   return UnixEpoch + duration_cast<Ticks>(system_clock::now().time_since_epoch()) + UtcOffset();
 }
 
-Clock::Ticks SystemClock::UtcOffset() const {
-  const std::time_t now = std::time(nullptr);
+Clock::Ticks SystemClock::UtcOffset() const { return UtcOffsetAt(UnixEpoch + seconds{std::time(nullptr)}); }
+
+Clock::Ticks SystemClock::UtcOffsetAt(Ticks universal) const {
+  const std::time_t moment = floor<seconds>(universal - UnixEpoch).count();
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
   return seconds{local.tm_gmtoff};
 }
 
@@ -33,6 +35,13 @@ void ManualClock::SetLocalTime(std::string_view localTime) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a time like 2026-03-02T09:00:00", localTime));
   }
   localStart = UnixEpoch + sys_days{date}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s} - elapsed.load();
+}
+
+void ManualClock::ShiftUtcOffset(Ticks shift) {
+  shiftedAt = LocalNow() - UtcOffset();
+  formerUtcOffset = UtcOffset();
+  utcOffset = UtcOffset() + shift;
+  localStart = localStart.load() + shift;
 }
 
 std::string ManualClock::LocalTime() const {

@@ -14,6 +14,7 @@ class SystemClock final : public Clock {
  public:
   Ticks LocalNow() const override;
   Ticks UtcOffset() const override;
+  Ticks UtcOffsetAt(Ticks universal) const override;
   double Monotonic() const override;
 
  private:
@@ -29,18 +30,23 @@ class ManualClock final : public Clock {
   void SetLocalTime(std::string_view localTime);
   /// The local time in the form that SetLocalTime takes.
   std::string LocalTime() const;
-  void SetUtcOffset(Ticks offset) { utcOffset = offset; }
+  void SetUtcOffset(Ticks offset) { utcOffset = formerUtcOffset = offset; }
+  /// Puts the clocks forward or back now, as summer time does: earlier moments keep their offset.
+  void ShiftUtcOffset(Ticks shift);
   /// Lets time pass, for the calendar and the stopwatch alike.
   void Advance(Ticks time) { elapsed = elapsed.load() + time; }
 
   Ticks LocalNow() const override { return localStart.load() + elapsed.load(); }
   Ticks UtcOffset() const override { return utcOffset; }
+  Ticks UtcOffsetAt(Ticks universal) const override { return universal < shiftedAt.load() ? formerUtcOffset : utcOffset; }
   double Monotonic() const override { return std::chrono::duration<double>(elapsed.load()).count(); }
 
  private:
   std::atomic<Ticks> localStart{};
   std::atomic<Ticks> elapsed{};
   std::atomic<Ticks> utcOffset{};
+  std::atomic<Ticks> formerUtcOffset{};
+  std::atomic<Ticks> shiftedAt{};
 };
 
 /// Seeds that all follow from one.
