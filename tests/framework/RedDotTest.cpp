@@ -34,8 +34,9 @@ TEST_F(RedDotTest, AnAncestorIsLitWhileAnyChildIs) {
   dots.SetRedDot("Quests", false);
   dots.SetRedDot("Nowhere", true);
   dots.SetRedDot("Themes", false);
-  EXPECT_THAT(log.Infos(), testing::ElementsAre("Quests => True", "Menu => True", "Root => True", "Themes => True",
-                                                "Quests => False", "Themes => False", "Menu => False", "Root => False"));
+  EXPECT_THAT(log.Infos(),
+              testing::ElementsAre("Quests => True", "Menu => True", "Root => True", "Themes => True",
+                                   "Quests => False", "Themes => False", "Menu => False", "Root => False"));
 
   dots.SetRedDot("Menu", true);
   dots.SetRedDot("Quests", false);

@@ -58,7 +58,8 @@ TEST_F(ServicesTest, AnUnreadableObjectGivesTheWholeDefaultAndIsLeftInPlace) {
   prefs->SetInt("int", 3);
   prefs->SetString("broken", "[1,2,{");
   prefs->SetString("shape", R"([1,"two"])");
-  for (const char* key : {"absent", "none", "int", "broken", "shape"}) EXPECT_EQ(prefs->GetObject(key, fallback), fallback);
+  for (const char* key : {"absent", "none", "int", "broken", "shape"})
+    EXPECT_EQ(prefs->GetObject(key, fallback), fallback);
   EXPECT_EQ(prefs->GetObject("none", std::pair{1, 2}), std::pair(1, 2));
 
   EXPECT_THAT(log.Warnings(), ElementsAre("Failed to parse broken", "Failed to parse shape", "Failed to parse none"));

@@ -16,7 +16,9 @@ constexpr int KindShift = 62;
 constexpr std::int64_t PackedTicksLimit = std::int64_t{1} << KindShift;
 constexpr std::size_t FractionDigits = 7;
 
-TimeSpan OffsetAtUniversal(std::int64_t ticks) { return CurrentDevice().Clock().UtcOffsetAt(TimeSpan::Duration{ticks}); }
+TimeSpan OffsetAtUniversal(std::int64_t ticks) {
+  return CurrentDevice().Clock().UtcOffsetAt(TimeSpan::Duration{ticks});
+}
 
 // A local time that a change of the clocks skipped takes the offset from before, and so lands after the gap.
 TimeSpan OffsetAtLocal(std::int64_t ticks) {

@@ -38,7 +38,9 @@ class ManualClock final : public Clock {
 
   Ticks LocalNow() const override { return localStart.load() + elapsed.load(); }
   Ticks UtcOffset() const override { return utcOffset; }
-  Ticks UtcOffsetAt(Ticks universal) const override { return universal < shiftedAt.load() ? formerUtcOffset : utcOffset; }
+  Ticks UtcOffsetAt(Ticks universal) const override {
+    return universal < shiftedAt.load() ? formerUtcOffset : utcOffset;
+  }
   double Monotonic() const override { return std::chrono::duration<double>(elapsed.load()).count(); }
 
  private:
