@@ -28,6 +28,9 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("bg_addon_0", LAYOUT(LakePetalsLayout));
 
   // Panels are at "UI/" and their class name.
+  catalogue.Register("UI/UIBeforeOpenAd", LAYOUT(BeforeOpenAdLayout));
+  catalogue.Register("UI/UILoading", LAYOUT(LoadingLayout));
+  catalogue.Register("UI/UIRwd", LAYOUT(RwdLayout));
 }
 
 }  // namespace radever

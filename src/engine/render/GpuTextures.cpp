@@ -32,6 +32,7 @@ platform::Gpu::TextureId GpuTextures::Upload(Texture& texture) {
                    PremultipliedRows(texture.picture, texture.firstChangedRow, texture.endChangedRow));
   }
   texture.firstChangedRow = texture.endChangedRow = 0;
+  copy.drawn = true;
   return copy.id;
 }
 
@@ -40,6 +41,16 @@ void GpuTextures::FreeUnused() {
     if (entry.first.expired()) gpu.DestroyTexture(entry.second.id);
     return entry.first.expired();
   });
+}
+
+void GpuTextures::FreeIdle() {
+  std::erase_if(copies, [this](const auto& entry) {
+    const auto texture = entry.first.lock();
+    const bool idle = texture && texture->source && !entry.second.drawn;
+    if (idle) gpu.DestroyTexture(entry.second.id);
+    return idle;
+  });
+  for (auto& [texture, copy] : copies) copy.drawn = false;
 }
 
 void GpuTextures::Replace(Copy& copy, Texture& texture) {

@@ -19,11 +19,14 @@ class GpuTextures {
 
   platform::Gpu::TextureId Upload(Texture& texture);
   void FreeUnused();
+  /// Frees the copies that can be read again from their source and have not been drawn since the last call.
+  void FreeIdle();
 
  private:
   struct Copy {
     platform::Gpu::TextureId id = platform::Gpu::TextureId::None;
     int height = 0;
+    bool drawn = false;
   };
 
   void Replace(Copy& copy, Texture& texture);

@@ -134,6 +134,10 @@ Color Renderer::ScreenBackground() const {
   return hindmost ? hindmost->background.WithAlpha(1) : Color::Black();
 }
 
+void Renderer::UnloadUnusedAssets() {
+  if (textures) textures->FreeIdle();
+}
+
 GpuTextures& Renderer::Textures() { return textures ? *textures : textures.emplace(device.Gpu()); }
 
 }  // namespace radever

@@ -28,6 +28,8 @@ class Renderer {
   void PrepareScreen();
   /// Of the last picture prepared.
   int DrawCalls() const { return list.BatchCount(); }
+  /// Gives back the memory of the packed pictures that nothing has drawn since the last call.
+  void UnloadUnusedAssets();
 
   /// Draws what a camera sees.
   void Render(const Camera& camera, const RenderTarget& target);

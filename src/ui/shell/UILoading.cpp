@@ -1,5 +1,6 @@
 #include "ui/shell/UILoading.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/toolkit/Animator.h"
 #include "player/audio/IAudioService.h"
 #include "services/ads/IADService.h"
@@ -31,6 +32,7 @@ Task<> UILoading::OnAnimationIn() {
 Task<> UILoading::OnAnimationOut() {
   co_await RunTask();
   co_await NextFrame();
+  Renderer::Current().UnloadUnusedAssets();
   animator->SetBool(Hide, true);
   co_await Delay(Seconds{FoldTime});
   if (showBanner) SetBanner(true);
