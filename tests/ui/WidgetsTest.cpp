@@ -8,13 +8,13 @@
 #include "support/EngineTest.h"
 #include "ui/kit/Kit.h"
 #include "ui/panels/IUIService.h"
+#include "ui/widgets/BindablePropertyButton.h"
 #include "ui/widgets/DefaultScroll.h"
 #include "ui/widgets/FillParent.h"
 #include "ui/widgets/IdleAnimations.h"
 #include "ui/widgets/ImageEffects.h"
 #include "ui/widgets/PaginatedScrollView.h"
 #include "ui/widgets/TextGradient.h"
-#include "ui/widgets/BindablePropertyButton.h"
 
 namespace radever {
 namespace {

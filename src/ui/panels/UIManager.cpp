@@ -99,8 +99,8 @@ Task<> UIManager::ShowThenClose(PanelRequest request, ShowOptions options) {
     if (prev && !Find(request.className)) showStack.push_back(prev);
     throw;
   }
-  if (!prev || prev == Find(request.className)) co_return;
-  co_await Dismiss(prev, options.destroy);
+  if (!prev) co_return;
+  if (prev != Find(request.className)) co_await Dismiss(prev, options.destroy);
   if (auto* shown = Find(request.className)) shown->SetOrderInLayer(prevOrderInLayer);
 }
 
