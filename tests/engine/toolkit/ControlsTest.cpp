@@ -88,7 +88,8 @@ TEST(LineEditor, EditsWholeCharacters) {
 }
 
 TEST_F(ControlsTest, AFilledImageShowsItsShareFromItsOrigin) {
-  auto& image = Show(Draft{}.Size(400, 100).With<Image>({.type = Image::Type::Filled, .fillAmount = 0.25f})).Require<Image>();
+  auto& image =
+      Show(Draft{}.Size(400, 100).With<Image>({.type = Image::Type::Filled, .fillAmount = 0.25f})).Require<Image>();
   EXPECT_EQ(image.CurrentMesh(1).Bounds(), (Rect{{-200, -50}, {100, 100}}));
   image.SetFillOrigin(Image::FillOrigin::Top);
   EXPECT_EQ(image.CurrentMesh(1).Bounds(), (Rect{{-200, 25}, {400, 25}}));
@@ -97,10 +98,16 @@ TEST_F(ControlsTest, AFilledImageShowsItsShareFromItsOrigin) {
 TEST_F(ControlsTest, AnAnimatorFreezesSwitchesOnAFlagAndCuesOnceARound) {
   float pose = -1;
   int cues = 0;
-  auto& animator = Show(Draft{}.With<Animator>({.states = {
-      {.duration = 1, .loop = true, .pose = [&](float t) { pose = t; }, .cues = {{0, [&] { ++cues; }}}},
-      {.parameter = "Hide", .duration = 0.5f, .pose = [&](float t) { pose = 10 + t; }},
-  }})).Require<Animator>();
+  auto& animator = Show(Draft{}.With<Animator>(
+                            {.states =
+                                 {
+                                     {.duration = 1,
+                                      .loop = true,
+                                      .pose = [&](float t) { pose = t; },
+                                      .cues = {{0, [&] { ++cues; }}}},
+                                     {.parameter = "Hide", .duration = 0.5f, .pose = [&](float t) { pose = 10 + t; }},
+                                 }}))
+                       .Require<Animator>();
   animator.SetSpeed(0);
   Seconds(1);
   EXPECT_EQ(pose, 0);

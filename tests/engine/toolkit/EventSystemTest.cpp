@@ -33,7 +33,10 @@ class EventSystemTest : public CanvasTest {
   }
   static Draft Box(std::string name) { return Draft{std::move(name)}.Size(200, 200).With<Image>(); }
   Node& Blocker() {
-    return Show(Draft{"blocker"}.Stretch().With<Canvas>({.layer = SortingLayer::Blocker}).With<Image>({.color = Color::Clear()}));
+    return Show(Draft{"blocker"}
+                    .Stretch()
+                    .With<Canvas>({.layer = SortingLayer::Blocker})
+                    .With<Image>({.color = Color::Clear()}));
   }
   static Recorder& Tile() {
     return Instantiate<Recorder>(Draft{"tile"}.Size(1, 1).OnLayer(Layer::Game).With<Collider>().With<Recorder>());

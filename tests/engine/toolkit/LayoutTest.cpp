@@ -12,12 +12,13 @@ using LayoutTest = CanvasTest;
 Vec4 Placement(const Node& child) { return {child.OffsetMin().x, -child.OffsetMax().y, child.Size()}; }
 
 TEST_F(LayoutTest, AColumnFitsItsChildrenAndFollowsTheirChanges) {
-  Node& column = Show(Draft{}
-                          .Size(400, 0)
-                          .With<VerticalLayoutGroup>({.spacing = 10, .padding = Insets::All(20), .alignment = Anchor::Top})
-                          .With<ContentSizeFitter>({.height = true})
-                          .Children({Draft{}.Size(100, 50), Draft{}.Size(200, 60).Pivot(Anchor::BottomLeft),
-                                     Draft{}.Size(900, 900).With<LayoutElement>({.ignoreLayout = true})}));
+  Node& column =
+      Show(Draft{}
+               .Size(400, 0)
+               .With<VerticalLayoutGroup>({.spacing = 10, .padding = Insets::All(20), .alignment = Anchor::Top})
+               .With<ContentSizeFitter>({.height = true})
+               .Children({Draft{}.Size(100, 50), Draft{}.Size(200, 60).Pivot(Anchor::BottomLeft),
+                          Draft{}.Size(900, 900).With<LayoutElement>({.ignoreLayout = true})}));
   Frames();
   EXPECT_EQ(column.Size().y, 160);
   EXPECT_EQ(Placement(column.Child(1)), Vec4(100, 80, 200, 60));
@@ -31,11 +32,13 @@ TEST_F(LayoutTest, AColumnFitsItsChildrenAndFollowsTheirChanges) {
 }
 
 TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndTakesBackWhatIsShort) {
-  Node& row = Show(Draft{}.With<HorizontalLayoutGroup>({.controlWidth = true}).Children({
-      Draft{}.With<LayoutElement>({.minWidth = 100, .preferredWidth = 300, .flexibleWidth = 1}),
-      Draft{}.Size(50, 0),
-      Draft{}.With<LayoutElement>({.flexibleWidth = 3}),
-  }));
+  Node& row = Show(Draft{}
+                       .With<HorizontalLayoutGroup>({.controlWidth = true})
+                       .Children({
+                           Draft{}.With<LayoutElement>({.minWidth = 100, .preferredWidth = 300, .flexibleWidth = 1}),
+                           Draft{}.Size(50, 0),
+                           Draft{}.With<LayoutElement>({.flexibleWidth = 3}),
+                       }));
   for (const auto& [width, expected] : {std::pair{750, Vec3{400, 50, 300}}, {250, {200, 50, 0}}, {10, {100, 50, 0}}}) {
     row.SetSize({width, 100});
     Frames();
@@ -44,7 +47,11 @@ TEST_F(LayoutTest, ARowSharesOutWhatIsLeftAndTakesBackWhatIsShort) {
 }
 
 TEST_F(LayoutTest, AGridWrapsAtItsWidthEvenWhileInactive) {
-  const Draft draft = Draft{}.Size(350, 0).Inactive().With<GridLayoutGroup>({.spacing = {10, 20}}).With<ContentSizeFitter>({.height = true});
+  const Draft draft = Draft{}
+                          .Size(350, 0)
+                          .Inactive()
+                          .With<GridLayoutGroup>({.spacing = {10, 20}})
+                          .With<ContentSizeFitter>({.height = true});
   for (int i = 0; i < 5; ++i) draft.Child(Draft{});
   Node& grid = Show(draft);
   layout::RebuildNow(grid);
@@ -55,8 +62,12 @@ TEST_F(LayoutTest, AGridWrapsAtItsWidthEvenWhileInactive) {
 TEST_F(LayoutTest, AWrappedTextGrowsTheGroupsAroundItInOneFrameAndThenAllIsQuiet) {
   Text* text = nullptr;
   const LinearLayoutGroup::Options fill{.controlWidth = true, .controlHeight = true, .expandWidth = true};
-  Node& outer = Show(Draft{}.Size(400, 0).With<VerticalLayoutGroup>(fill).With<ContentSizeFitter>({.height = true}).Child(
-      Draft{}.With<VerticalLayoutGroup>(fill).Child(Draft{}.With<Text>({.text = "Short"}).Bind(text))));
+  Node& outer =
+      Show(Draft{}
+               .Size(400, 0)
+               .With<VerticalLayoutGroup>(fill)
+               .With<ContentSizeFitter>({.height = true})
+               .Child(Draft{}.With<VerticalLayoutGroup>(fill).Child(Draft{}.With<Text>({.text = "Short"}).Bind(text))));
   Frames();
   const float oneLine = outer.Size().y;
   EXPECT_GT(oneLine, 30);

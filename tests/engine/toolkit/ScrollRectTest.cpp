@@ -12,7 +12,8 @@ class ScrollRectTest : public CanvasTest {
  protected:
   static Draft List(Vec2 contentSize, ScrollRect::Options options = {}) {
     const Draft list = Draft{"list"}.Size(600, 600).With<RectMask>();
-    return list.Child(Draft{"content"}.Size(contentSize).Pin(Anchor::TopLeft).Bind(list.Add<ScrollRect>(options).content));
+    return list.Child(
+        Draft{"content"}.Size(contentSize).Pin(Anchor::TopLeft).Bind(list.Add<ScrollRect>(options).content));
   }
   bool ComesToRest() {
     return RunUntil([this] { return !engine.Frame(1. / 60, Engine::Drawing::Never) && !Scene::TakeChanged(); }, 10);
@@ -75,7 +76,8 @@ TEST_F(ScrollRectTest, AButtonInTheListIsClickedByATapButNotByADrag) {
 }
 
 TEST_F(ScrollRectTest, NestedListsEachTakeTheDragsOfTheirDirection) {
-  auto& inner = Instantiate<ScrollRect>(List({3000, 600}, {.horizontal = true, .vertical = false}).Pin(Anchor::Top), list.content);
+  auto& inner = Instantiate<ScrollRect>(List({3000, 600}, {.horizontal = true, .vertical = false}).Pin(Anchor::Top),
+                                        list.content);
   Drag(Middle, Middle + Vec2{-240, 30});
   EXPECT_GT(inner.Offset(AxisX), 150);
   EXPECT_EQ(list.Offset(AxisY), 0);

@@ -48,7 +48,8 @@ class InfiniteScrollerTest : public CanvasTest {
   }
   /// From the viewport's top edge down to the row's.
   float TopOf(int dataIndex) const {
-    return ScreenRectOf(list->GetNode()).Max().y - ScreenRectOf(list->GetCellViewAtDataIndex(dataIndex)->SceneObject()).Max().y;
+    return ScreenRectOf(list->GetNode()).Max().y -
+           ScreenRectOf(list->GetCellViewAtDataIndex(dataIndex)->SceneObject()).Max().y;
   }
 
   Rows rows;
@@ -170,7 +171,8 @@ TEST_F(InfiniteScrollerTest, AnAnimatedJumpRunsInUnscaledTimeAndCanBePausedOrCut
   List(100, {.interruptTweeningOnPointerDown = true});
   Time::SetScale(0);
   int completed = 0;
-  const InfiniteScroller::Jump slowly{.tweenType = TweenType::linear, .tweenTime = 1, .jumpComplete = [&] { ++completed; }};
+  const InfiniteScroller::Jump slowly{
+      .tweenType = TweenType::linear, .tweenTime = 1, .jumpComplete = [&] { ++completed; }};
   list->JumpToDataIndex(60, slowly);
   Frames(30);
   EXPECT_NEAR(list->ScrollPosition(), 3000, 101);
@@ -248,7 +250,8 @@ TEST(JumpCurves, RunFromStartToEndThroughKnownPoints) {
       {easeOutExpo, 0.2f, 0.75f},        {easeOutCirc, 0.4f, 0.8f},          {easeOutBounce, 0.5f, 0.765625f},
       {easeInOutBack, 0.25f, -0.09968f}, {easeOutElastic, 0.15f, 1.353553f}, {spring, 0.5f, 1.051016f},
   };
-  for (const auto& [type, t, progress] : points) EXPECT_NEAR(JumpProgress(type, t), progress, 0.0002) << static_cast<int>(type);
+  for (const auto& [type, t, progress] : points)
+    EXPECT_NEAR(JumpProgress(type, t), progress, 0.0002) << static_cast<int>(type);
 }
 
 }  // namespace
