@@ -32,8 +32,8 @@ flat in float slot;
 uniform sampler2D textures[SLOTS];
 out vec4 result;
 
-// Leaning towards the larger mipmap keeps reduced art crisp.
-const float Sharpen = -0.6;
+// Takes the smallest mipmap that need not be enlarged: crisper than blending two, and cheaper in software.
+const float Sharpen = -0.45;
 )";
 
 // A software driver runs every branch for every pixel, so a batch gets only as many as it has textures.
