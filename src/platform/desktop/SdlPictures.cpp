@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,10 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 constexpr int Channels = 4;
 
 [[noreturn]] void Reject(std::string_view fault) {
-  throw std::runtime_error(fmt::format("The picture cannot be used: {}", fault));
+  const std::runtime_error error(fmt::format("The picture cannot be used: {}", fault));
+  // SDL frees its error text by itself only on threads of its own making.
+  if (gettid() != getpid()) SDL_TLSCleanup();
+  throw error;
 }
 
 std::size_t Offset(const Picture& picture, int x, int y) {

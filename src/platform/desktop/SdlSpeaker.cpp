@@ -27,6 +27,8 @@ void Decode(const std::string& name, const std::string& file, PcmClip& clip) {
   } else {
     Log::Error("The sound {} cannot be decoded: {}", name, Mix_GetError());
   }
+  // SDL frees its error text by itself only on threads of its own making.
+  SDL_TLSCleanup();
   clip.ready = true;
 }
 

@@ -21,8 +21,8 @@ using Kind = WindowEvent::Kind;
 
 /// After a hitch the game goes on from where it was instead of leaping.
 constexpr float MaxFrameSeconds = 0.1f;
-/// A signal does not wake the wait for events, so a paused game looks up this often.
-constexpr int PausedWaitMilliseconds = 250;
+/// How often a paused game looks for events. SDL's own wait would look a thousand times a second.
+constexpr std::chrono::milliseconds PausedNap{100};
 
 const std::map<SDL_Keycode, EditKey> EditKeys = {
     {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
@@ -121,7 +121,7 @@ float SdlWindow::AwaitFrame() {
   std::this_thread::sleep_until(nextFrame);
   GatherEvents();
   while (IsPaused() && !HasEvents()) {
-    SDL_WaitEventTimeout(nullptr, PausedWaitMilliseconds);
+    std::this_thread::sleep_for(PausedNap);
     GatherEvents();
     lastFrame = Stopwatch::now() - framePeriod;
   }
