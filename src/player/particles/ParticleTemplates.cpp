@@ -102,8 +102,8 @@ Draft FlowersParticles() {
 }
 
 Draft ChestLightParticles() {
-  return Sorted(OverPanels, Effect("ChestLight", {Flash("rays", Amber.WithAlpha(0.8f), 3.4f, 0.9f),
-                                                  Flash("glow", Sunlight.WithAlpha(0.7f), 2, 0.45f),
+  return Sorted(OverPanels, Effect("ChestLight", {Flash("rays", Amber.WithAlpha(0.55f), 3.4f, 0.9f),
+                                                  Flash("glow", Sunlight.WithAlpha(0.45f), 2, 0.45f),
                                                   Sparks(18, 1.4f, {0.18f, 0.42f})}));
 }
 

@@ -60,7 +60,10 @@ bool ThemeDataService::IsBgUnlocked(int id) const { return IsUnlocked(id, unlock
 
 void ThemeDataService::LoadTileSet(int id) { tileResource = TileResource::Load(*assets, "tiles_" + FontSuffix(id)); }
 
-std::string ThemeDataService::FontSuffix(int id) const { return std::to_string(id); }
+std::string ThemeDataService::FontSuffix(int id) const {
+  const auto* experiment = GetService<IExperimentService>().GetExperiment<ExpPattern10600>();
+  return id == 0 && experiment && experiment->group == ExperimentGroup::A ? "0_test" : std::to_string(id);
+}
 
 Sprite ThemeDataService::PreviewFace() const {
   const auto& week = GetService<ITreasureTourAssetService>().CurrentAssets().Value();
