@@ -31,6 +31,12 @@ std::string PillSprite(Tone tone, const PillShape& shape) {
   return std::string{"button_"} + ToneName(tone) + shape.suffix;
 }
 
+void SetEdge(Text& label, Color color) {
+  TextStyle style = label.Style();
+  style.outlineColor = style.shadowColor = color;
+  label.SetStyle(style);
+}
+
 }  // namespace
 
 Draft Pressable(std::string name, const Draft& look, PressOptions options) {
@@ -63,10 +69,7 @@ void SetTone(Node& button, Tone tone) {
   for (const PillShape& shape : PillShapes) {
     if (shape.size.y == image.GetSprite().Size().y) image.SetSprite(LoadSprite(PillSprite(tone, shape)));
   }
-  auto& label = button.Find("txtLabel")->Require<Text>();
-  TextStyle style = label.Style();
-  style.outlineColor = style.shadowColor = DarkOf(tone);
-  label.SetStyle(style);
+  SetEdge(button.Find("txtLabel")->Require<Text>(), DarkOf(tone));
 }
 
 Draft Disc(std::string name, const DiscOptions& options) {
@@ -81,13 +84,14 @@ void TabLook::Show(State state) {
   img->SetSprite(LoadSprite(on ? "tab_on" : "tab_off"));
   img->SetAlpha(state == State::Locked ? 0.5f : 1);
   txt->SetColor(on ? Color::White() : state == State::Locked ? Color::Hex(0x80603A) : palette::Ink);
+  SetEdge(*txt, on ? DarkOf(Tone::Jade) : Color::Clear());
 }
 
 Draft Tab(std::string name, std::string key, float width) {
   const Draft tab = Plate("tab_off", {width, 92});
   auto& look = tab.Add<TabLook>();
   tab.Bind(look.img).Child(
-      Label(std::move(key), {.size = 40}).Named("txtLabel").Stretch({14, 2, 14, 4}).Bind(look.txt));
+      Label(std::move(key), {.size = 40, .edge = Color::Clear()}).Named("txtLabel").Stretch({14, 2, 14, 4}).Bind(look.txt));
   return Pressable(std::move(name), tab);
 }
 

@@ -14,7 +14,7 @@ namespace radever::kit {
 namespace {
 
 constexpr float DialogSide = 78;
-constexpr float DialogFoot = 96;
+constexpr float DialogFoot = 108;
 /// Room around a dialog for the ribbon and the close disc, which stick out.
 constexpr Vec2 DialogClearance{60, 170};
 

@@ -29,7 +29,7 @@ Draft RwdLayout() {
   panel.rwdTreasureTourMedalTemplate = RwdTreasureTourMedalLayout;
 
   root.Child(
-      kit::Dimmer(kit::palette::Dim.WithAlpha(0.88f)).With<Canvas>().Bind(panel.blockerCanvas).Bind(panel.cgBlocker));
+      kit::Dimmer(kit::palette::Dim.WithAlpha(0.93f)).With<Canvas>().Bind(panel.blockerCanvas).Bind(panel.cgBlocker));
   body.With<CanvasGroup>()
       .Bind(panel.cgPanel)
       .Children({
