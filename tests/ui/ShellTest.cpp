@@ -47,11 +47,14 @@ class ShellTest : public DrivenTest {
   static int Hints() { return Entity::I().GetService<IPropDataService>().Hint().Value(); }
   static std::string Top() { return UI().CurrentUIPanel() ? UI().CurrentUIPanel()->ClassName() : ""; }
 
-  void AwaitInput() { ASSERT_TRUE(RunUntil([] { return !UI().IsLockInput(); }, 5)); }
+  void AwaitInput() {
+    ASSERT_TRUE(RunUntil([] { return !UI().IsLockInput(); }, 5));
+  }
 
   void ShowHints(int count, bool canDouble) {
     const auto describe = [](float multiplier, const Rewards&) { return multiplier == 1 ? "single" : "double"; };
-    UI().ShowUI<UIRwd>([&](UIRwd& panel) { panel.Init(describe, canDouble, true, {std::make_shared<HintRwd>(count)}); });
+    UI().ShowUI<UIRwd>(
+        [&](UIRwd& panel) { panel.Init(describe, canDouble, true, {std::make_shared<HintRwd>(count)}); });
     AwaitInput();
   }
 
@@ -90,7 +93,8 @@ TEST_F(ShellTest, TheFanLiftsWhateverBecomesOfItsTask) {
   AwaitInput();
   EXPECT_EQ(Top(), "Level");
 
-  for (const auto& error : {std::make_exception_ptr(std::runtime_error("bad save")), std::make_exception_ptr(Cancelled{})}) {
+  for (const auto& error :
+       {std::make_exception_ptr(std::runtime_error("bad save")), std::make_exception_ptr(Cancelled{})}) {
     UIExtension::Loading(UI(), [error] { return ClearThenThrow(UI(), error); }, true);
     AwaitInput();
     EXPECT_EQ(Top(), "UIMain");

@@ -90,8 +90,10 @@ void TabLook::Show(State state) {
 Draft Tab(std::string name, std::string key, float width) {
   const Draft tab = Plate("tab_off", {width, 92});
   auto& look = tab.Add<TabLook>();
-  tab.Bind(look.img).Child(
-      Label(std::move(key), {.size = 40, .edge = Color::Clear()}).Named("txtLabel").Stretch({14, 2, 14, 4}).Bind(look.txt));
+  tab.Bind(look.img).Child(Label(std::move(key), {.size = 40, .edge = Color::Clear()})
+                               .Named("txtLabel")
+                               .Stretch({14, 2, 14, 4})
+                               .Bind(look.txt));
   return Pressable(std::move(name), tab);
 }
 
