@@ -1,4 +1,4 @@
-// What the system's libraries keep until the process ends. Only a build with the leak sanitizer calls these.
+// What the system's libraries keep until the process ends. Linked only beside the leak sanitizer.
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n"
@@ -11,3 +11,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// SDL unloads the graphics driver before leaks are counted, and a library that is gone has no name to suppress.
+extern "C" int dlclose(void*) noexcept { return 0; }
