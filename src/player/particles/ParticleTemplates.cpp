@@ -12,9 +12,9 @@ constexpr Color Sunlight = Color::Hex(0xFFE9A8);
 constexpr Color Amber = Color::Hex(0xFFC94D);
 constexpr Spread AnyAngle{0, 360};
 
-// Sorting orders: over the game screen but under its dialogs, and over every dialog.
-constexpr int OverBoard = 8;
-constexpr int OverPanels = 800;
+// Over the tiles and the pair's line but under the score that rises there, and over every dialog.
+constexpr SortKey OverBoard{SortingLayer::Default, 10};
+constexpr SortKey OverPanels{SortingLayer::UI, 800};
 
 /// The layers of an effect, back to front; the first carries the others.
 Draft Effect(std::string name, std::vector<ParticleEffect> layers) {
@@ -23,8 +23,8 @@ Draft Effect(std::string name, std::vector<ParticleEffect> layers) {
   return root;
 }
 
-Draft Sorted(int order, const Draft& effect) {
-  SetSortingBelow(*effect, SortingLayer::UI, order);
+Draft Sorted(SortKey key, const Draft& effect) {
+  SetSortingBelow(*effect, key.layer, key.order);
   return effect;
 }
 
