@@ -95,8 +95,8 @@ TEST_F(Play, AHintShowsTheFirstMoveAndStaysPaidUntilThePair) {
   Open(Draw({"CA.B", "ABC."}));
   const auto& hints = Record<HintEvent>();
   const auto& uses = Record<UsePropQuestData>();
-  EXPECT_FALSE(SendCommand<CmdBabyHint>({HintType::TapHorizontal, HintType::TapVertical}));
-  EXPECT_TRUE(SendCommand<CmdBabyHint>({HintType::DragVertical}));
+  EXPECT_FALSE(SendCommand<CmdBabyHint>({HintType::TapHorizontal, HintType::DragVertical}));
+  EXPECT_TRUE(SendCommand<CmdBabyHint>({HintType::DragHorizontal}));
   EXPECT_FALSE(BoardData().HintFlag());
   EXPECT_TRUE(uses.empty());
 

@@ -31,11 +31,11 @@ TEST_F(Starting, TheMenuResumesTheCurrentLevelAndDealsAnyOther) {
     ASSERT_TRUE(RunUntil([&] { return builds.size() > before && !GetService<IUIService>().IsLockInput(); }));
     Seconds(2);
   };
-  play();
+  ASSERT_NO_FATAL_FAILURE(play());
   EXPECT_EQ(CurrentPosition(), left);
 
   Levels().CurrentLevel().SetValue(13);
-  play();
+  ASSERT_NO_FATAL_FAILURE(play());
   ASSERT_EQ(builds.size(), 2u);
   EXPECT_FALSE(builds[1].save);
   EXPECT_EQ(builds[1].delay, 0.5f);
