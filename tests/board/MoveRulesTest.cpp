@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Boards.h"
+#include "board/model/Deal.h"
 #include "board/model/MoveRules.h"
+#include "framework/SubtractiveRandom.h"
 
 namespace radever {
 namespace {
@@ -36,6 +38,22 @@ TEST(MoveRules, ListsTheValidMovesInOrderAndCountsDistinctPairs) {
   const rules::ValidMoves plus = rules::FindValidMoves(Draw({".A.", "AAA", ".A."}));
   EXPECT_EQ(plus.moves.size(), 13u);
   EXPECT_EQ(plus.moveResults.size(), 8u);
+}
+
+TEST(MoveRules, TheRecountMissesNoMoveThatPairs) {
+  SubtractiveRandom random(1);
+  for (int seed = 1; seed <= 100; ++seed) {
+    BoardGrid board = rules::Deal(random.Next(2, 15), seed == 1 ? BoardGrid::MaxSize : random.Next(2, 15), {}, seed);
+    for (TileData& tile : board.Contents()) {
+      if (random.Next(0, 3) == 0) tile = {};
+    }
+    std::vector<Move> pairing;
+    for (const Vec2i cell : board.OccupiedCells()) {
+      std::ranges::copy_if(rules::GetPossibleMoves(board, cell), std::back_inserter(pairing),
+                           [&](const Move& move) { return !rules::FindPartners(board, move).empty(); });
+    }
+    ASSERT_EQ(rules::FindValidMoves(board).moves, pairing) << "seed " << seed;
+  }
 }
 
 TEST(MoveRules, LooksForPartnersInAFixedOrder) {
