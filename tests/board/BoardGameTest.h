@@ -35,7 +35,9 @@ class BoardGameTest : public GameTest, public virtual Tracked {
     SendCommand<CmdStartSave>(save);
   }
 
-  bool TapTile(int x, int y) { return SendCommand<CmdClickRequest>({BoardData().TryGetTile({x, y}), {.from = {x, y}}}); }
+  bool TapTile(int x, int y) {
+    return SendCommand<CmdClickRequest>({BoardData().TryGetTile({x, y}), {.from = {x, y}}});
+  }
   bool DragTile(Vec2i from, Vec2i direction, int distance) {
     return SendCommand<CmdMoveTileRequest>({BoardData().TryGetTile(from), {from, direction, distance}});
   }

@@ -1,6 +1,10 @@
+#include <fstream>
+#include <map>
+
 #include "BoardGameTest.h"
 #include "board/commands/DealCommands.h"
 #include "engine/task/CancellationToken.h"
+#include "framework/json/Json.h"
 #include "ui/panels/IUIService.h"
 
 namespace radever {
@@ -112,6 +116,26 @@ TEST_F(Play, AHintShowsTheFirstMoveAndStaysPaidUntilThePair) {
 
   PlayPairs(1);
   EXPECT_FALSE(BoardData().HintFlag());
+}
+
+TEST_F(Play, AnalyticsHearOfEarlyMissesPaidHintsAndTheHalfWayPointOnce) {
+  Frames(30);
+  Open(Draw({"AABBCCDDEFFE"}));
+  for (const int level : {99, 100}) {
+    Levels().CurrentLevel().SetValue(level);
+    TapTile(8, 0);
+  }
+  SendCommand<CmdHint>();
+  SendCommand<CmdHint>();
+  PlayPairs(4);
+  SendCommand<CmdHint>();
+
+  std::map<std::string, int> counts;
+  std::ifstream file(options.dataDir / "analytics.jsonl");
+  for (std::string line; std::getline(file, line);) ++counts[Json::Parse(line).Find("event")->AsString()];
+  EXPECT_EQ(counts["normal_level_error"], 1);
+  EXPECT_EQ(counts["prop_use"], 2);
+  EXPECT_EQ(counts["normal_level_half"], 1);
 }
 
 TEST_F(Play, TheScoreIsRatedBetweenNoComboAndOneLongCombo) {

@@ -90,7 +90,9 @@ TEST_F(Starting, OfferWallPlayersGetSmallFullBoardsAndTheTableStaysAsItIs) {
 
 TEST_F(Starting, AFurtherTourBoardHoldsWhatTheGoalsStillNeedAndKeepsTheScore) {
   auto& goals = GetService<ITreasureTourGamePlayService>().CollectGoalMap();
-  const auto tilesOf = [&](int face) { return std::ranges::count(BoardData().Board()->Contents(), face, &TileData::typeId); };
+  const auto tilesOf = [&](int face) {
+    return std::ranges::count(BoardData().Board()->Contents(), face, &TileData::typeId);
+  };
   SendCommand<CmdStartTreasureTour>({.level = 3});
   EXPECT_EQ(Game().GameMode(), GameMode::Collect);
   ASSERT_EQ(goals.size(), 3u);
