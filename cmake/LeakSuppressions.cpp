@@ -12,5 +12,5 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
-// SDL unloads the graphics driver before leaks are counted, and a library that is gone has no name to suppress.
+// SDL unloads its drivers before leaks are counted, and what their statics still held would then look leaked.
 extern "C" int dlclose(void*) noexcept { return 0; }
