@@ -7,6 +7,8 @@ namespace radever {
 /// Holds the game's state, and at its start puts the board view into the scene for the whole run.
 class GameService : public AbstractService, public IGameService {
  public:
+  void Start() override;
+
   radever::GameStatus GameStatus() const override { return status; }
   void SetGameStatus(radever::GameStatus value) override { status = value; }
   radever::GameMode GameMode() const override { return mode; }

@@ -57,4 +57,5 @@ ICONS = {
 }
 
 sheet([sprite(f"icon_{name}{suffix}", 96, 96, group(shape, color=colour))
-       for name, shape in ICONS.items() for suffix, colour in (("", WOOD), ("_white", "#fff"))], density=1.25)
+       for name, shape in ICONS.items() for suffix, colour in (("", WOOD), ("_white", "#fff"))]
+      + [sprite("icon_undo_faded", 96, 96, group(ICONS["undo"], color="#C2A77E"))], density=1.25)

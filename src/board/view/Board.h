@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <functional>
 #include <vector>
 
 #include "board/BoardEvents.h"
@@ -89,7 +89,7 @@ class Board final : public GameComponent {
   void OnHint(const HintEvent& event);
   void OnShuffle() { StartRoutine(ShuffleAsync()).Forget(); }
   Task<> ShuffleAsync();
-  Tween MoveAll(const std::function<Vec2(const Tile&)>& destination, Ease ease);
+  Tween MoveAll(const std::function<Vec2(int uniqueId)>& destination, Ease ease);
 
   Tile& AddView(Vec2i cell, TileData tile);
   void ReleaseView(Tile& view);

@@ -16,6 +16,8 @@ class SpriteRenderer;
 
 /// The side of a cell, and of a tile, in the units of the board's root.
 inline constexpr float CellSize = 100;
+/// The middle of a cell, from the root's lower left corner.
+inline Vec2 CellPosition(Vec2 cell) { return (cell + 0.5f) * CellSize; }
 
 /// The directions in which the tutorial does not let a tile be dragged.
 struct DragBlocks {

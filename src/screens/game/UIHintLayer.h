@@ -60,7 +60,7 @@ class UIHintLayer final : public AbstractUIPanel {
   ImgTile& NewImageTile(const HintedTile& tile);
   bool IsDrag() const { return hint.hintType >= HintType::DragHorizontal; }
   void StartAnimation();
-  void PoseTap(const std::vector<ImgTile*>& tapped, float time);
+  void PoseTap(const ImgTile& tapped, float time);
   void PoseDrag(float time);
 
   Task<> CloseAtNextPress(CancellationToken token);
@@ -70,10 +70,9 @@ class UIHintLayer final : public AbstractUIPanel {
   Hint hint;
   std::vector<ImgTile*> tilesForMoving, tilesForPairing;
   std::vector<Slide> slides;  ///< Of the moving tiles, in the overlay.
-  ImgTile* firstRunDragOriginTile = nullptr;
   int tilesPairedCount = 0;
   Tween replay;
-  CancellationTokenSource cts;
+  CancellationSource cts;
 };
 
 }  // namespace radever

@@ -1,0 +1,26 @@
+#include "board/view/GamePanelLines.h"
+
+#include "board/BoardEvents.h"
+#include "board/IBoardDataService.h"
+
+namespace radever {
+
+void GamePanelLines::OnCreate() { RegisterEvent<GameStartEvent>(this, &GamePanelLines::OnGameStart); }
+
+void GamePanelLines::OnGameStart() {
+  Node& node = GetNode();
+  for (Node& line : node.Children()) line.Destroy();
+
+  const BoardGrid* board = GetService<IBoardDataService>().Board();
+  if (!board) return;
+  for (int row = 1; row < board->Rows(); ++row) {
+    const float y = static_cast<float>(row) / board->Rows();
+    Instantiate(horizontalLine, &node).SetAnchors({0, y}, {1, y});
+  }
+  for (int column = 1; column < board->Columns(); ++column) {
+    const float x = static_cast<float>(column) / board->Columns();
+    Instantiate(verticalLine, &node).SetAnchors({x, 0}, {x, 1});
+  }
+}
+
+}  // namespace radever
