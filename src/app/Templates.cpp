@@ -27,7 +27,15 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("LittlePopMsg", LAYOUT(LittlePopMsgLayout));
   catalogue.Register("bg_addon_0", LAYOUT(LakePetalsLayout));
 
+  catalogue.Register("Game", LAYOUT(GameLayout));
+
   // Panels are at "UI/" and their class name.
+  catalogue.Register("UI/UIGame", LAYOUT(GameScreenLayout));
+  catalogue.Register("UI/UIHintLayer", LAYOUT(HintLayerLayout));
+  catalogue.Register("UI/UIMultiPair", LAYOUT(MultiPairLayout));
+  catalogue.Register("UI/UIBackConfirm", LAYOUT(BackConfirmLayout));
+  catalogue.Register("UI/UISkipConfirm", LAYOUT(SkipConfirmLayout));
+  catalogue.Register("UI/UIGetADProp", LAYOUT(GetADPropLayout));
   catalogue.Register("UI/UIBeforeOpenAd", LAYOUT(BeforeOpenAdLayout));
   catalogue.Register("UI/UILoading", LAYOUT(LoadingLayout));
   catalogue.Register("UI/UIRwd", LAYOUT(RwdLayout));

@@ -4,6 +4,7 @@
 #include "board/levels/INormalLevelService.h"
 #include "board/saves/IGameSaveService.h"
 #include "platform/Log.h"
+#include "screens/game/UIGame.h"
 #include "ui/panels/IUIService.h"
 #include "ui/shell/UIExtension.h"
 
@@ -27,8 +28,7 @@ bool TryResume(const ICanGetLocator& sender, const SavedGame& save) {
 
 Task<> ShowGameScreen(IUIService& ui, std::function<void()> startGame) {
   ui.ClearAll();
-  startGame();
-  co_return;
+  co_await ui.ShowUIAsync<UIGame>([startGame](UIGame&) { startGame(); });
 }
 
 void EnterGame(IUIService& ui, std::function<void()> startGame) {

@@ -1,0 +1,43 @@
+#include "src/screens/game/GamePopUps.h"
+
+#include "engine/toolkit/Button.h"
+#include "engine/toolkit/Text.h"
+#include "player/rewards/RewardViews.h"
+#include "ui/kit/Kit.h"
+
+namespace radever {
+
+namespace {
+
+/// A question with "No", which closes it, and "Yes".
+template <class Panel>
+Draft Confirmation(std::string title, std::string question) {
+  auto [root, panel, body] = kit::Dialog<Panel>({.title = std::move(title), .spacing = 48});
+  body.Children({
+      kit::Paragraph(std::move(question), {.size = 46}),
+      kit::Row({}, {
+          kit::Button("btnNo", {.text = "no", .tone = Tone::Lacquer, .width = 380}).Bind(panel.moreBtnBacks),
+          kit::Button("btnYes", {.text = "yes", .width = 380}).Bind(panel.btnYes),
+      }),
+  });
+  return root;
+}
+
+}  // namespace
+
+Draft BackConfirmLayout() { return Confirmation<UIBackConfirm>("leave_level", "leave_level_desc"); }
+
+Draft SkipConfirmLayout() { return Confirmation<UISkipConfirm>("skip_tutorial", "skip_tutorial_desc"); }
+
+Draft GetADPropLayout() {
+  auto [root, panel, body] = kit::Dialog<UIGetADProp>({});
+  panel.txtTitle = kit::Part<Text>(root, "txtTitle");
+  body.Children({
+      Draft{"Prize"}.Size(400, 340).Children({kit::Rays(460), RwdItemLayout({.shine = false}).Bind(panel.rwdItem)}),
+      kit::Paragraph({}).Bind(panel.txtDesc),
+      kit::Button("btnAD", {.text = "watch_ad", .tone = Tone::Gold, .icon = "icon_ad_white"}).Bind(panel.btnAD),
+  });
+  return root;
+}
+
+}  // namespace radever
