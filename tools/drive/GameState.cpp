@@ -5,7 +5,9 @@
 #include "board/IBoardDataService.h"
 #include "board/IGameScoreService.h"
 #include "board/IGameService.h"
+#include "board/view/Board.h"
 #include "engine/core/Failures.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/Control.h"
 #include "engine/toolkit/Inspection.h"
@@ -33,6 +35,11 @@ std::vector<std::vector<int>> FacesOf(const BoardGrid& board) {
   return faces;
 }
 
+Rect FirstCellOf(const Board& view) {
+  const Vec2 size{view.TileInterval() * Camera::PixelsPerUnit()};
+  return {Camera::WorldToScreen(view.CellCenter({0, 0})) - size / 2.f, size};
+}
+
 }  // namespace
 
 GameState GameState::Read() {
@@ -47,7 +54,10 @@ GameState GameState::Read() {
                   .texts = ReadTexts(),
                   .failures = Failures::Count()};
   ReadPanels(services.GetService<IUIService>(), state);
-  if (const BoardGrid* board = boardData.Board()) state.board = FacesOf(*board);
+  if (const BoardGrid* board = boardData.Board()) {
+    state.board = FacesOf(*board);
+    state.cell = FirstCellOf(*Board::Find());
+  }
   return state;
 }
 
