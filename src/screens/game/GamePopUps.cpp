@@ -2,13 +2,12 @@
 
 #include "board/commands/StartCommands.h"
 #include "engine/Engine.h"
+#include "board/commands/PlayCommands.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Text.h"
 #include "player/localization/ILocalizationService.h"
 #include "player/rewards/RewardKinds.h"
 #include "player/rewards/RewardViews.h"
-#include "screens/flow/FlowCommands.h"
-#include "screens/guide/IGuideService.h"
 #include "services/ads/IADService.h"
 #include "ui/panels/IUIManager.h"
 
@@ -23,7 +22,7 @@ void UIBackConfirm::OnCreate() {
   btnYes->onClick.Add(this, &UIBackConfirm::OnYesClick);
 }
 
-void UIBackConfirm::OnYesClick() { SendCommand<CmdBackMain>(); }
+void UIBackConfirm::OnYesClick() { SendCommand<CmdClearBoard>(); }
 
 void UISkipConfirm::OnCreate() {
   PopUIPanel::OnCreate();
@@ -32,7 +31,6 @@ void UISkipConfirm::OnCreate() {
 
 Task<> UISkipConfirm::OnYesClick() {
   co_await UI().BackAsync();
-  GetService<IGuideService>().StopGuide();
   SendCommand<CmdStartNormalLevel>({.level = 1});
 }
 
@@ -51,7 +49,6 @@ void UIInGameSettings::OnLanguageChange(LanguageEnum language) {
 }
 
 void UIInGameSettings::OnRestartClick() {
-  SendCommand<CmdRestart>(RestartFrom::Menu);
   UI().Back();
 }
 

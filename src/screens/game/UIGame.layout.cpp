@@ -9,7 +9,6 @@
 #include "engine/toolkit/CanvasGroup.h"
 #include "player/messages/PairPopUps.h"
 #include "screens/game/PropButtons.h"
-#include "screens/menu/PanelButtons.h"
 #include "services/experiments/ExperimentHideUndoComponent.h"
 #include "ui/kit/Kit.h"
 
@@ -28,8 +27,6 @@ Draft TopBar(UIGame& panel) {
   // Help gives its place to the settings after the first win.
   return Bar("TopBar", Anchor::Top, TopBarHeight).Children({
       kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::Left).At(margin + 68, 0).Bind(panel.btnBack),
-      kit::Disc("BtnH2P", {.icon = "icon_help"}).Anchored(Anchor::Right).At(-margin - 68, 0).With<BtnH2P>(),
-      kit::Disc("BtnInGameSettings", {.icon = "icon_gear"}).Anchored(Anchor::Right).At(-margin - 68, 0).With<BtnInGameSettings>(),
   });
 }
 
