@@ -1,7 +1,7 @@
 #include "board/hud/ScoreBoard.h"
 
-#include <charconv>
 #include <fmt/core.h>
+#include <charconv>
 
 #include "board/hud/Combo.h"
 #include "engine/toolkit/Text.h"

@@ -24,10 +24,11 @@ Draft ComboCounter() {
   for (size_t digit = 0; digit < counter.numSprites.size(); ++digit) {
     counter.numSprites[digit] = LoadSprite(fmt::format("digit_{}", digit));
   }
-  return root.Bind(counter.cg).Children({
-      kit::Label("combo", {.style = kit::Style::Title, .size = 48, .width = 220}).At(0, 56).Bind(counter.goCombo),
-      Draft{"Digits"}.At(0, -26).Bind(counter.root),
-  });
+  return root.Bind(counter.cg)
+      .Children({
+          kit::Label("combo", {.style = kit::Style::Title, .size = 48, .width = 220}).At(0, 56).Bind(counter.goCombo),
+          Draft{"Digits"}.At(0, -26).Bind(counter.root),
+      });
 }
 
 Draft LightBall() {
@@ -53,24 +54,26 @@ Draft Halo() {
 /// Petals and stars thrown in from one side, which is -1 or 1.
 Draft Fountain(float side) {
   const float aim = 90 + 24 * side;
-  return Draft{"Fountain"}.Anchored({0.5f + side / 2, 0.25f}).With<ParticleSystem>({
-      .sprites = {LoadSprite("petal"), LoadSprite("sparkle"), LoadSprite("star")},
-      .colors = {Color::White(), Sunlight, Color::Hex(0xFFC94D)},
-      .duration = 0.25f,
-      .burst = 14,
-      .rate = 110,
-      .lifetime = {1, 1.6f},
-      .size = {0.14f, 0.32f},
-      .speed = {5, 14},
-      .direction = Spread{aim - 16, aim + 16},
-      .rotation = {0, 360},
-      .spin = {-200, 200},
-      .gravity = {0, -4},
-      .drag = 2.2f,
-      .sway = 0.1f,
-      .alphaOverLife = {1, 1, 1, 0},
-      .playOnEnable = false,
-  });
+  return Draft{"Fountain"}
+      .Anchored({0.5f + side / 2, 0.25f})
+      .With<ParticleSystem>({
+          .sprites = {LoadSprite("petal"), LoadSprite("sparkle"), LoadSprite("star")},
+          .colors = {Color::White(), Sunlight, Color::Hex(0xFFC94D)},
+          .duration = 0.25f,
+          .burst = 14,
+          .rate = 110,
+          .lifetime = {1, 1.6f},
+          .size = {0.14f, 0.32f},
+          .speed = {5, 14},
+          .direction = Spread{aim - 16, aim + 16},
+          .rotation = {0, 360},
+          .spin = {-200, 200},
+          .gravity = {0, -4},
+          .drag = 2.2f,
+          .sway = 0.1f,
+          .alphaOverLife = {1, 1, 1, 0},
+          .playOnEnable = false,
+      });
 }
 
 Draft ScreenEffect() {
@@ -94,9 +97,10 @@ Draft DressScoreBoard(const Draft& root, ScoreBoard& board) {
 }
 
 Draft HudField(std::string key, float width) {
-  const Draft title =
-      kit::Label(std::move(key), {.style = kit::Style::Light, .size = 30, .color = Color::Hex(0x9FE8DC), .width = width});
-  const Draft value = kit::DynamicLabel({.style = kit::Style::Light, .size = 46, .color = Color::White(), .width = width});
+  const Draft title = kit::Label(
+      std::move(key), {.style = kit::Style::Light, .size = 30, .color = Color::Hex(0x9FE8DC), .width = width});
+  const Draft value =
+      kit::DynamicLabel({.style = kit::Style::Light, .size = 46, .color = Color::White(), .width = width});
   return Draft{"Field"}.Children({title.Named("txtTitle").At(0, 35), value.Named("txtValue").At(0, -21)});
 }
 

@@ -37,7 +37,7 @@ void BoardOverlay::Place(ImgTile& tile, int typeId, Vec2 screenPoint, float loss
 }
 
 void BoardOverlay::Stack(std::vector<ImgTile*> tiles) {
-  std::ranges::stable_sort(tiles, {}, [](const ImgTile* tile) {
+  std::ranges::sort(tiles, {}, [](const ImgTile* tile) {
     const Vec3 position = tile->GetNode().LocalPosition();
     return std::pair{-RoundToInt(position.y), position.x};
   });

@@ -62,10 +62,13 @@ Draft GameLayout() {
   constexpr float side = (SideMargin + FrameWidth) / Zoom;
   constexpr Insets margins{side, (TopBarHeight + FrameWidth) / Zoom, side,
                            (PropBarHeight + BannerHeight + FrameWidth) / Zoom};
-  const Draft room = Draft{"RootParent"}.Stretch(margins).Bind(board.rootParent).Children({
-      Draft{"Table"}.Inactive().Bind(board.table).Children({Frame(), Lines()}),
-      Draft{"Root"}.Bind(board.root).Child(Cross().Bind(board.cross)),
-  });
+  const Draft room = Draft{"RootParent"}
+                         .Stretch(margins)
+                         .Bind(board.rootParent)
+                         .Children({
+                             Draft{"Table"}.Inactive().Bind(board.table).Children({Frame(), Lines()}),
+                             Draft{"Root"}.Bind(board.root).Child(Cross().Bind(board.cross)),
+                         });
 
   const Canvas::Scaler scaler{.referenceResolution = Canvas::Scaler{}.referenceResolution / Zoom};
   return root.Children({

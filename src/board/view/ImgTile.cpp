@@ -31,10 +31,13 @@ Draft ImgTileLayout() {
   const Draft root = Draft{"ImgTile"}.Size(size);
   auto& tile = root.Add<ImgTile>();
   return root.Children({
-      Draft{"Tile"}.With<CanvasGroup>().Bind(tile.cgTile).Children({
-          kit::Picture({}, size).Bind(tile.imgBack),
-          kit::Picture({}, size).Bind(tile.imgFront),
-      }),
+      Draft{"Tile"}
+          .With<CanvasGroup>()
+          .Bind(tile.cgTile)
+          .Children({
+              kit::Picture({}, size).Bind(tile.imgBack),
+              kit::Picture({}, size).Bind(tile.imgFront),
+          }),
       kit::Picture("tile_highlight", size).With<CanvasGroup>({.alpha = 0}).Bind(tile.cgYellowMask),
   });
 }

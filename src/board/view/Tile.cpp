@@ -104,10 +104,12 @@ Draft TileLayout() {
   auto& tile = root.Add<Tile>();
   tile.shakeCurve = {{0, 0}, {0.15f, 0.75f}, {0.42f, -0.6f}, {0.68f, 0.35f}, {0.87f, -0.12f}, {1, 0}};
   tile.pulseCurve = {{0, 0}, {0.2f, -1}, {0.55f, 0.6f}, {0.8f, -0.2f}, {1, 0}};
-  const Draft drawn = Draft{"AnimRoot"}.Bind(tile.animRoot).Children({
-      Draft{"Back"}.With<SpriteRenderer>({.size = size}).Bind(tile.srBack),
-      Draft{"Font"}.With<SpriteRenderer>({.size = size}).Bind(tile.srFont),
-  });
+  const Draft drawn = Draft{"AnimRoot"}
+                          .Bind(tile.animRoot)
+                          .Children({
+                              Draft{"Back"}.With<SpriteRenderer>({.size = size}).Bind(tile.srBack),
+                              Draft{"Font"}.With<SpriteRenderer>({.size = size}).Bind(tile.srFont),
+                          });
   return root.Bind(tile.collider).Child(drawn).OnLayer(Layer::Game);
 }
 

@@ -1,8 +1,8 @@
 #include "screens/game/GamePopUps.h"
 
+#include "board/commands/PlayCommands.h"
 #include "board/commands/StartCommands.h"
 #include "engine/Engine.h"
-#include "board/commands/PlayCommands.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Text.h"
 #include "player/localization/ILocalizationService.h"
@@ -48,9 +48,7 @@ void UIInGameSettings::OnLanguageChange(LanguageEnum language) {
   txtLanguage->SetText(GetService<ILocalizationService>().GetLocalName(language));
 }
 
-void UIInGameSettings::OnRestartClick() {
-  UI().Back();
-}
+void UIInGameSettings::OnRestartClick() { UI().Back(); }
 
 void UIGetADProp::OnCreate() {
   PopUIPanel::OnCreate();

@@ -1,4 +1,4 @@
-#include "src/screens/game/GamePopUps.h"
+#include "screens/game/GamePopUps.h"
 
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Text.h"
@@ -15,10 +15,11 @@ Draft Confirmation(std::string title, std::string question) {
   auto [root, panel, body] = kit::Dialog<Panel>({.title = std::move(title), .spacing = 48});
   body.Children({
       kit::Paragraph(std::move(question), {.size = 46}),
-      kit::Row({}, {
-          kit::Button("btnNo", {.text = "no", .tone = Tone::Lacquer, .width = 380}).Bind(panel.moreBtnBacks),
-          kit::Button("btnYes", {.text = "yes", .width = 380}).Bind(panel.btnYes),
-      }),
+      kit::Row({},
+               {
+                   kit::Button("btnNo", {.text = "no", .tone = Tone::Lacquer, .width = 380}).Bind(panel.moreBtnBacks),
+                   kit::Button("btnYes", {.text = "yes", .width = 380}).Bind(panel.btnYes),
+               }),
   });
   return root;
 }

@@ -58,8 +58,8 @@ void AbstractInGamePropBtn::OnCreate() {
 void AbstractInGamePropBtn::OfferForAd(Reward reward, std::string_view titleKey, std::string_view descKey) const {
   const auto& localization = GetService<ILocalizationService>();
   GetService<IUIService>().ShowUI<UIGetADProp>(
-      [reward = std::move(reward), title = localization.Get(titleKey), desc = localization.Get(descKey)](
-          UIGetADProp& offer) { offer.Init(reward, title, desc); });
+      [reward = std::move(reward), title = localization.Get(titleKey),
+       desc = localization.Get(descKey)](UIGetADProp& offer) { offer.Init(reward, title, desc); });
 }
 
 bool PropBtnHint::Infinite() const {

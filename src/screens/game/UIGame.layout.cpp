@@ -25,19 +25,20 @@ Draft Bar(std::string name, Vec2 edge, float height, float offset = 0) {
 Draft TopBar(UIGame& panel) {
   constexpr float margin = 30;
   // Help gives its place to the settings after the first win.
-  return Bar("TopBar", Anchor::Top, TopBarHeight).Children({
-      kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::Left).At(margin + 68, 0).Bind(panel.btnBack),
-  });
+  return Bar("TopBar", Anchor::Top, TopBarHeight)
+      .Children({
+          kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::Left).At(margin + 68, 0).Bind(panel.btnBack),
+      });
 }
 
 /// The props take the middle; the combo counter has the right end, and the left end is free for a live event.
 Draft PropBar(BabyPeriod& baby) {
   const Draft hint = PropBtnHintLayout().Bind(baby.btnHint);
   const Draft props = kit::Row({.spacing = 30}, {
-      PropBtnUndoLayout().With<ExperimentHideUndoComponent>(),
-      Draft{"HintSlot"}.Size(hint->Size()).Child(hint),
-      PropBtnShuffleLayout(),
-  });
+                                                    PropBtnUndoLayout().With<ExperimentHideUndoComponent>(),
+                                                    Draft{"HintSlot"}.Size(hint->Size()).Child(hint),
+                                                    PropBtnShuffleLayout(),
+                                                });
   return Bar("PropBar", Anchor::Bottom, PropBarHeight, BannerHeight).Children({props.At(0, -10)});
 }
 

@@ -15,11 +15,12 @@ Draft HintLayerLayout() {
   layer.tileTemplate = ImgTileLayout;
 
   // Over the score plate, so that it hides no tile.
-  const Draft words = kit::Plate("bubble", {744, 196})
-                          .Anchored(Anchor::Top)
-                          .At(0, -game_screen::TopBarHeight / 2 - 4)
-                          .Bind(layer.babyHint)
-                          .Child(kit::DynamicLabel({.size = 40, .colorTags = true}).Stretch({36, 16, 36, 24}).Bind(layer.txtHint));
+  const Draft words =
+      kit::Plate("bubble", {744, 196})
+          .Anchored(Anchor::Top)
+          .At(0, -game_screen::TopBarHeight / 2 - 4)
+          .Bind(layer.babyHint)
+          .Child(kit::DynamicLabel({.size = 40, .colorTags = true}).Stretch({36, 16, 36, 24}).Bind(layer.txtHint));
 
   return root.Children({
       kit::Dimmer().Bind(layer.imgBlocker),
