@@ -1,13 +1,16 @@
 #include "app/App.h"
 
 #include "app/Entity.h"
+#include "app/Splash.h"
 #include "platform/Java.h"
 
 namespace radever {
 
 App::App(platform::Device& device) : engine(device) {
   try {
-    Entity::Initialize();
+    Instantiate(SplashLayout());
+    // The splash's creation hook has logged why.
+    if (!Entity::I().IsInitialized()) throw std::runtime_error("The game could not start; the log says what failed");
   } catch (...) {
     TakeDown();
     throw;

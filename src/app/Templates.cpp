@@ -23,6 +23,8 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("p_tt_medal", [] { return ShineParticles(760); });
   catalogue.Register("p_tt_medal_half", [] { return ShineParticles(480); });
 
+  catalogue.Register("SplashTexts", LAYOUT(SplashTextsLayout));
+  catalogue.Register("GuidePage", LAYOUT(GuidePageLayout));
   catalogue.Register("PopMsg", LAYOUT(PopMsgLayout));
   catalogue.Register("LittlePopMsg", LAYOUT(LittlePopMsgLayout));
   catalogue.Register("bg_addon_0", LAYOUT(LakePetalsLayout));

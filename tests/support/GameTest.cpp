@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/scene/Scene.h"
 #include "ui/panels/AbstractUIPanel.h"
 #include "ui/panels/IUIService.h"
 
@@ -11,7 +12,19 @@ GameTest::~GameTest() {
   if (IsAttached()) Stop();
 }
 
-void GameTest::Start() { Attach(app.emplace(Device()).Engine()); }
+void GameTest::Start() {
+  Launch();
+  Scene::Current().Root().Find("Splash")->DestroyNow();
+}
+
+void GameTest::Launch() { Attach(app.emplace(Device()).Engine()); }
+
+void GameTest::LaunchToMenu() {
+  Store().SetInt("GuideFirstRun", 1);
+  Launch();
+  const Ref<Node> splash = Scene::Current().Root().Find("Splash");
+  if (!RunUntil([&] { return !splash; })) throw std::runtime_error("The splash never gave way to the menu");
+}
 
 void GameTest::Stop() {
   Drive().Close();

@@ -10,12 +10,17 @@ namespace radever {
 /// commands and events are at hand as in a component.
 class GameTest : public DrivenTest, public ICanGetLocator {
  public:
-  /// Brings the services up; no frame has run yet.
+  /// Brings the services up and drops the splash, so that no screen opens by itself; no frame has run yet.
   void Start();
+  /// Starts as a player does: through the splash to the tutorial, or to the main menu once that is done.
+  void Launch();
+  /// The same for a player who is past the tutorial. Returns when the menu has appeared; its pop-ups may follow.
+  void LaunchToMenu();
   /// Closes the game as the window's button does. Store() and Device() then give those of the next start.
   void Stop();
   /// Ends the game without a pause: only what whole frames have saved is kept.
   void Kill();
+  /// Stop, then Start.
   void Restart();
 
   GameState State() const { return GameState::Read(); }

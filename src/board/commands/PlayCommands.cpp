@@ -10,6 +10,7 @@
 #include "board/model/MoveRules.h"
 #include "events/tour/ITreasureTourGamePlayService.h"
 #include "player/audio/IAudioService.h"
+#include "screens/guide/GuideFirstRun.h"
 #include "services/analytics/IAnalyticsService.h"
 
 namespace radever {
@@ -86,7 +87,7 @@ void CmdUpdateTiles::Execute(std::vector<TileData> updatedTiles) {
 
 void CmdInvalidMove::Execute() { SendEvent(InvalidMoveEvent{}); }
 
-void CmdClearCombo::Execute(ErrorType) {
+void CmdClearCombo::Execute(ErrorType errorType) {
   GetService<IGameScoreService>().ClearCombo();
   GetService<IAudioService>().PlaySfx(AudioKey::cant_click);
 
@@ -96,6 +97,7 @@ void CmdClearCombo::Execute(ErrorType) {
   const int hardLevel = GetService<INormalLevelService>().CurrentHardLevel().Value();
   if (mode == GameMode::Normal && level <= LastLevelReportingMisses) analytics.OnNormalLevelError(level);
   if (mode == GameMode::Hard && hardLevel <= LastLevelReportingMisses) analytics.OnHardLevelError(hardLevel);
+  if (mode == GameMode::FirstRun) analytics.OnGuideError(GuideFirstRun::step + 1, static_cast<int>(errorType));
 }
 
 void CmdCheckGameStatus::Execute() {
