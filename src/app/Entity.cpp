@@ -32,6 +32,7 @@
 #include "player/rewards/RwdService.h"
 #include "player/themes/ThemeDataService.h"
 #include "player/vibration/VibrateService.h"
+#include "screens/guide/GuideService.h"
 #include "services/ads/ADService.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/attribution/AttributionSdkService.h"
@@ -77,6 +78,7 @@ void Entity::Init() {
   /* 31 */ RegisterService<IRwdService, RwdService>();
   /* 32 */ RegisterService<IProfileService, ProfileService>();
   /* 33 */ RegisterService<IActivityService, ActivityService>();
+  /* 34 */ RegisterService<IGuideService, GuideService>();
   /* 35 */ RegisterService<IParticleSystemService, ParticleSystemService>();
   /* 37 */ RegisterService<ICollectChallengeService, CollectChallengeService>();
   /* 38 */ RegisterService<ITreasureTourService, TreasureTourService>();
