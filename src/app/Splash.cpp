@@ -59,7 +59,8 @@ Task<> Splash::Run() {
 void Splash::ShowQuote() {
   const auto& localization = GetService<ILocalizationService>();
   const int index = Random::Shared().Range(0, QuoteCount);
-  const auto texts = Instantiate(GetService<IAssetService>().Load<Template>("SplashTexts"), &cgPanel->GetNode()).GetAllInChildren<Text>();
+  const auto texts = Instantiate(GetService<IAssetService>().Load<Template>("SplashTexts"), &cgPanel->GetNode())
+                         .GetAllInChildren<Text>();
   texts.at(0)->SetText(fmt::format("\"{}\"", localization.Get(fmt::format("famous_quotes_{}", index))));
   texts.at(1)->SetText("- " + localization.Get(fmt::format("famous_quotes_author_{}", index)));
 }

@@ -64,7 +64,8 @@ void GuideFirstRun::ClickHint() {
 
   UpdateText(hint->hintType);
   hint->firstRun = true;
-  hint->wrongTileClick = Handler<>{this, [this] { analytics.OnGuideError(step + 1, static_cast<int>(ErrorType::ClickOthers)); }};
+  hint->wrongTileClick =
+      Handler<>{this, [this] { analytics.OnGuideError(step + 1, static_cast<int>(ErrorType::ClickOthers)); }};
   SendEvent(*hint);
 }
 

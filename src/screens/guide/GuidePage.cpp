@@ -24,7 +24,8 @@ void GuidePage::OnCreate() {
 void GuidePage::OnSkipClick() { GetService<IUIService>().ShowUI<UISkipConfirm>(); }
 
 void GuidePage::Clear() {
-  for (Node* part : {goTextBlock, goTextBlock2, goFinger, &cgBlocker->GetNode(), goProgress, &btnSkip->GetNode()}) part->SetActive(false);
+  for (Node* part : {goTextBlock, goTextBlock2, goFinger, &cgBlocker->GetNode(), goProgress, &btnSkip->GetNode()})
+    part->SetActive(false);
   ClearCache();
 }
 
@@ -50,7 +51,10 @@ Task<> GuidePage::ShowText(Node* block, std::string text, Rect rect, Vec2 anchor
   block->SetSizeDelta(rect.size);
   block->SetScale(1);
   block->SetActive(true);
-  co_await Sequence{*this}.Append(tween::AnchoredMove(*block, rect.min, duration)).Join(tween::Fade(group, 1, duration)).SetId(block);
+  co_await Sequence{*this}
+      .Append(tween::AnchoredMove(*block, rect.min, duration))
+      .Join(tween::Fade(group, 1, duration))
+      .SetId(block);
 }
 
 Task<> GuidePage::HideText(Node* block, float duration) {
@@ -80,7 +84,9 @@ Task<> GuidePage::ShowFinger(Vec2 point) {
   co_await tween::Scale(*goFinger, 1, Beat).SetEase(Ease::OutBack);
 }
 
-Task<> GuidePage::MoveFinger(Vec2 point) { co_await tween::Move(*goFinger, OnPage(point), Beat).SetEase(Ease::OutBack); }
+Task<> GuidePage::MoveFinger(Vec2 point) {
+  co_await tween::Move(*goFinger, OnPage(point), Beat).SetEase(Ease::OutBack);
+}
 
 Task<> GuidePage::HideFinger() {
   co_await tween::Scale(*goFinger, 0, Beat).SetEase(Ease::InBack);

@@ -1,6 +1,6 @@
+#include "screens/guide/GuidePage.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/CanvasGroup.h"
-#include "screens/guide/GuidePage.h"
 #include "ui/kit/Kit.h"
 
 namespace radever {
@@ -23,10 +23,13 @@ Draft GuidePageLayout() {
       kit::Dimmer().Bind(page.cgBlocker),
       Draft{"customRoot"}.Stretch().Bind(page.customRoot),
       kit::SafeBody().Children({
-          kit::Plate("hud_plate", {440, 110}).Pin(Anchor::Top, 0, -56).Bind(page.goProgress)
+          kit::Plate("hud_plate", {440, 110})
+              .Pin(Anchor::Top, 0, -56)
+              .Bind(page.goProgress)
               .Child(kit::DynamicLabel({.style = kit::Style::Light, .size = 48, .width = 390})),
           kit::Button("btnSkip", {.text = "skip", .tone = Tone::Lacquer, .size = kit::ButtonSize::Small, .width = 240})
-              .Pin(Anchor::TopRight, -36, -56).Bind(page.btnSkip),
+              .Pin(Anchor::TopRight, -36, -56)
+              .Bind(page.btnSkip),
           // Guides place their texts from here, which keeps them clear of the tutorial's board.
           Draft{"Texts"}.At(0, -280).Children({
               TextBlock("goTextBlock2", {.style = kit::Style::Outlined, .size = 72}).Bind(page.goTextBlock2),
