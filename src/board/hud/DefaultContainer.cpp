@@ -63,11 +63,11 @@ void DefaultContainer::OnUpdateScoreWithAnim(const UpdateScoreWithAnimEvent& eve
 Draft DefaultContainerLayout() {
   const Draft root{"DefaultContainer"};
   auto& container = root.Add<DefaultContainer>();
-  const Draft content = HudField({}, 290), score = HudField("score", 150);
+  const Draft content = HudField({}, 280), score = HudField("score", 150);
   container.txtContentTitle = kit::Part<Text>(content, "txtTitle");
   container.txtContent = kit::Part<Text>(content, "txtValue");
   container.txtScore = kit::Part<Text>(score, "txtValue");
-  DressScoreBoard(root, container).Children({content.At(-157, 0), score.At(80, 0), ValidMoveBoxLayout().At(234, 0)});
+  DressScoreBoard(root, container).Children({content.At(-154, 0), score.At(80, 0), ValidMoveBoxLayout().At(234, 0)});
   return root;
 }
 

@@ -45,7 +45,7 @@ Draft PropBar(BabyPeriod& baby) {
 Draft InvalidMoveText(BabyPeriod& baby) {
   const Draft label = kit::Label("invalid_move", {.style = kit::Style::Light}).Stretch(Insets::Sides(28, 4));
   const Draft note = kit::Plate("toast", {640, 88}).With<CanvasGroup>().Bind(baby.cgTxtInvalidMove).Child(label);
-  return Draft{"InvalidMove"}.Anchored(Anchor::Bottom).At(0, BannerHeight + PropBarHeight + 10).Child(note);
+  return Draft{"InvalidMove"}.Anchored(Anchor::Bottom).At(0, BannerHeight + PropBarHeight + 130).Child(note);
 }
 
 /// One for each family of modes; each shows itself only in its own games.
