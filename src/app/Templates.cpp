@@ -32,6 +32,8 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("Game", LAYOUT(GameLayout));
 
   // Panels are at "UI/" and their class name.
+  catalogue.Register("UI/UIMain", LAYOUT(MainLayout));
+  catalogue.Register("UI/UIQuitConfirm", LAYOUT(QuitConfirmLayout));
   catalogue.Register("UI/UIGame", LAYOUT(GameScreenLayout));
   catalogue.Register("UI/UIHintLayer", LAYOUT(HintLayerLayout));
   catalogue.Register("UI/UIMultiPair", LAYOUT(MultiPairLayout));

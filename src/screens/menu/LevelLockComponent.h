@@ -1,0 +1,41 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Draft.h"
+#include "framework/GameComponent.h"
+
+namespace radever {
+
+class Graphic;
+
+/// A padlock that rattles when the player tries it.
+class Locker final : public Component {
+ public:
+  void Shake();
+};
+
+/// Darkens its button under a padlock until enough levels are finished, and answers presses meanwhile by saying when it
+/// opens. The button's own component gets the same presses, and must ask `Locked` before it acts.
+class LevelLockComponent final : public GameComponent {
+ public:
+  bool Locked() const { return locked; }
+
+  int unlockLevel = 0;
+  Locker* locker = nullptr;
+
+ private:
+  void OnCreate() override;
+  void OnLevelChange(int level);
+  void OnClick();
+
+  std::vector<std::pair<Graphic*, Color>> baseColors;
+  bool locked = false;
+};
+
+Draft LockerLayout(float size);
+/// Gives a finished button its padlock and `LevelLockComponent`.
+Draft LockedUntil(int unlockLevel, const Draft& button);
+
+}  // namespace radever

@@ -1,0 +1,63 @@
+#include "screens/menu/UIMain.h"
+
+#include "engine/toolkit/Text.h"
+#include "screens/menu/LevelLockComponent.h"
+#include "screens/menu/MenuButtons.h"
+#include "ui/kit/Confirmation.h"
+#include "ui/kit/Kit.h"
+
+namespace radever {
+namespace {
+
+struct Place {
+  Vec2 anchor, offset;
+
+  Draft operator()(const Draft& piece) const { return piece.Anchored(anchor).At(offset.x, offset.y); }
+};
+
+namespace at {
+constexpr Place Settings{Anchor::TopLeft, {100, -110}};
+[[maybe_unused]] constexpr Place Medals{Anchor::TopRight, {-246, -110}};
+constexpr Place Theme{Anchor::TopRight, {-100, -110}};
+[[maybe_unused]] constexpr Place Quests{Anchor::Left, {138, 34}};
+[[maybe_unused]] constexpr Place Gifts{Anchor::Left, {138, -192}};
+constexpr Place Daily{Anchor::Center, {0, -172}};
+[[maybe_unused]] constexpr Place Collect{Anchor::Right, {-138, 34}};
+[[maybe_unused]] constexpr Place Tour{Anchor::Right, {-138, -192}};
+}  // namespace at
+
+Draft DailyChallengeDisc() {
+  const Draft disc = kit::Disc("BtnDailyChallenge", {.icon = "icon_calendar", .size = 180});
+  auto& button = disc.Add<BtnDailyChallenge>();
+  // The page hangs from the calendar's red head.
+  const Draft page = kit::Picture("calendar_page").Pivot(Anchor::Top).At(0, 22).Bind(button.rtPage);
+  page.Child(kit::DynamicLabel({.size = 44, .width = 80}).Bind(button.txtDate));
+  return disc.Children({page, kit::Caption("daily")});
+}
+
+Draft PlayButtons() {
+  const Draft root = Draft{"PlayButtons"}.At(0, -466);
+  auto& entry = root.Add<NormalHardLevelEntry>();
+  return root.Children({
+      kit::Button("btnPlay", {.size = kit::ButtonSize::Large}).Bind(entry.btnPlay),
+      kit::Button("btnPlayHard", {.tone = Tone::Lacquer, .width = 580}).At(0, -206).Bind(entry.btnPlayHard),
+  });
+}
+
+}  // namespace
+
+Draft MainLayout() {
+  auto [root, panel, body] = kit::Screen<UIMain>({.themed = true});
+  body.Children({
+      kit::Picture("logo").At(0, 380),
+      at::Settings(kit::Disc("BtnMainSettings", {.icon = "icon_gear"}).With<BtnMainSettings>()),
+      at::Theme(kit::Disc("BtnTheme", {.icon = "icon_palette"}).With<BtnTheme>()),
+      at::Daily(LockedUntil(5, DailyChallengeDisc())),
+      PlayButtons(),
+  });
+  return root;
+}
+
+Draft QuitConfirmLayout() { return kit::Confirmation<UIQuitConfirm>("quit_game", "quit_game_desc", "farewell_tea"); }
+
+}  // namespace radever
