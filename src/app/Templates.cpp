@@ -40,6 +40,9 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("UI/UIBackConfirm", LAYOUT(BackConfirmLayout));
   catalogue.Register("UI/UISkipConfirm", LAYOUT(SkipConfirmLayout));
   catalogue.Register("UI/UIGetADProp", LAYOUT(GetADPropLayout));
+  catalogue.Register("UI/UINormalWin", LAYOUT(NormalWinLayout));
+  catalogue.Register("UI/UIDailyWin", LAYOUT(DailyWinLayout));
+  catalogue.Register("UI/UILose", LAYOUT(LoseLayout));
   catalogue.Register("UI/UIBeforeOpenAd", LAYOUT(BeforeOpenAdLayout));
   catalogue.Register("UI/UILoading", LAYOUT(LoadingLayout));
   catalogue.Register("UI/UIRwd", LAYOUT(RwdLayout));

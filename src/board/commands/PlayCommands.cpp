@@ -10,6 +10,8 @@
 #include "board/model/MoveRules.h"
 #include "events/tour/ITreasureTourGamePlayService.h"
 #include "player/audio/IAudioService.h"
+#include "screens/flow/LeaveCommands.h"
+#include "screens/flow/WinCommands.h"
 #include "screens/guide/GuideFirstRun.h"
 #include "services/analytics/IAnalyticsService.h"
 
@@ -106,9 +108,9 @@ void CmdCheckGameStatus::Execute() {
 
   auto& game = GetService<IGameService>();
   if (boardData.BoardEmpty() || GetService<ITreasureTourGamePlayService>().AdditionalWinCondition(game.GameMode())) {
-    game.SetGameStatus(GameStatus::Win);
+    SendCommand<CmdWin>().Forget();
   } else if (boardData.ValidMoveCount().Value() == 0) {
-    game.SetGameStatus(GameStatus::Lose);
+    SendCommand<CmdLose>().Forget();
   }
 }
 

@@ -1,6 +1,5 @@
 #include "screens/game/GamePopUps.h"
 
-#include "board/commands/PlayCommands.h"
 #include "board/commands/StartCommands.h"
 #include "engine/Engine.h"
 #include "engine/toolkit/Button.h"
@@ -8,6 +7,7 @@
 #include "player/localization/ILocalizationService.h"
 #include "player/rewards/RewardKinds.h"
 #include "player/rewards/RewardViews.h"
+#include "screens/flow/LeaveCommands.h"
 #include "services/ads/IADService.h"
 #include "ui/panels/IUIManager.h"
 
@@ -22,7 +22,7 @@ void UIBackConfirm::OnCreate() {
   btnYes->onClick.Add(this, &UIBackConfirm::OnYesClick);
 }
 
-void UIBackConfirm::OnYesClick() { SendCommand<CmdClearBoard>(); }
+void UIBackConfirm::OnYesClick() { SendCommand<CmdBackMain>(); }
 
 void UISkipConfirm::OnCreate() {
   PopUIPanel::OnCreate();
@@ -48,7 +48,10 @@ void UIInGameSettings::OnLanguageChange(LanguageEnum language) {
   txtLanguage->SetText(GetService<ILocalizationService>().GetLocalName(language));
 }
 
-void UIInGameSettings::OnRestartClick() { UI().Back(); }
+void UIInGameSettings::OnRestartClick() {
+  SendCommand<CmdRestart>(RestartFrom::Menu);
+  UI().Back();
+}
 
 void UIGetADProp::OnCreate() {
   PopUIPanel::OnCreate();

@@ -1,8 +1,8 @@
 #include "screens/game/UIGame.h"
 
 #include "board/BoardEvents.h"
-#include "board/commands/PlayCommands.h"
 #include "engine/toolkit/Button.h"
+#include "screens/flow/LeaveCommands.h"
 #include "screens/game/GamePopUps.h"
 #include "ui/panels/IUIManager.h"
 
@@ -14,7 +14,7 @@ void UIGame::OnCreate() {
   RegisterEvent(this, [this](const GameStartEvent& start) { goOthers->SetActive(start.mode != GameMode::FirstRun); });
 }
 
-void UIGame::OnBackClick() { SendCommand<CmdClearBoard>(); }
+void UIGame::OnBackClick() { SendCommand<CmdBackMain>(); }
 
 void UIGame::OnESCClick() {
   if (btnBack->GetNode().IsActiveInScene()) UI().ShowUI<UIBackConfirm>();

@@ -1,0 +1,121 @@
+#include "screens/flow/LeaveCommands.h"
+
+#include "board/IBoardDataService.h"
+#include "board/IGameService.h"
+#include "board/commands/PlayCommands.h"
+#include "board/commands/StartCommands.h"
+#include "board/levels/INormalLevelService.h"
+#include "board/saves/IGameSaveService.h"
+#include "events/daily/IDailyChallengeService.h"
+#include "events/tour/ITreasureTourService.h"
+#include "screens/flow/FlowEvents.h"
+#include "screens/flow/LastAnimations.h"
+#include "services/ads/IADService.h"
+#include "services/analytics/IAnalyticsService.h"
+#include "services/counter/IForEventService.h"
+#include "ui/panels/IUIService.h"
+#include "ui/shell/UIExtension.h"
+
+namespace radever {
+
+class UIDailyChallenge;
+class UILose;
+class UIMain;
+class UITreasureTourMap;
+
+Task<> CmdLose::Execute() {
+  auto& game = GetService<IGameService>();
+  auto& ui = GetService<IUIService>();
+  game.SetGameStatus(GameStatus::Lose);
+  SendEvent(GameLoseEvent{game.GameMode()});
+  co_await WaitForLastAnimations(ui);
+
+  ReportDeath();
+  if (game.GameMode() != GameMode::FirstRun) co_await ui.ShowUIAsync<UILose>();
+  GetService<IGameSaveService>().ClearSave();
+}
+
+void CmdLose::ReportDeath() const {
+  auto& analytics = GetService<IAnalyticsService>();
+  auto& levels = GetService<INormalLevelService>();
+  switch (GetService<IGameService>().GameMode()) {
+    case GameMode::Normal: return analytics.OnNormalLevelDead(levels.CurrentLevel().Value());
+    case GameMode::Hard: return analytics.OnHardLevelDead(levels.CurrentHardLevel().Value());
+    case GameMode::Daily: return analytics.OnDailyLevelDead(GetService<IDailyChallengeService>().CurrentDate().Value());
+    case GameMode::Collect:
+    case GameMode::Score:
+      return analytics.OnSpecialLevelDead(GetService<ITreasureTourService>().CurrentLevel().Value());
+    case GameMode::FirstRun: return;
+  }
+}
+
+void CmdRestart::Execute(RestartFrom from) {
+  using enum PanelWhere;
+  const auto showInter = [&](PanelWhere menu, PanelWhere lose) {
+    const PanelWhere where = from == RestartFrom::Lose ? lose : menu;
+    GetService<IADService>().ShowInter(where);
+    return where;
+  };
+  switch (GetService<IGameService>().GameMode()) {
+    case GameMode::Normal: return RestartNormal(showInter(normal_menu, normal_lose));
+    case GameMode::Hard: return RestartHard(showInter(hard_menu, hard_lose));
+    case GameMode::Daily: return RestartDaily(showInter(daily_menu, daily_lose));
+    case GameMode::Collect:
+    case GameMode::Score: return RestartTour(showInter(treasure_tour_menu, treasure_tour_lose));
+    case GameMode::FirstRun: return;
+  }
+}
+
+void CmdRestart::RestartNormal(PanelWhere where) const {
+  const int level = GetService<INormalLevelService>().CurrentLevel().Value();
+  const auto& counter = GetService<IForEventService>();
+  auto& analytics = GetService<IAnalyticsService>();
+  analytics.OnNormalLevelRestart(level, where);
+  analytics.OnNormalLevelEnd(level, false, counter.Time(), counter.Step(),
+                             GetService<IBoardDataService>().GetTilesLeft());
+  SendCommand<CmdStartNormalLevel>({level});
+}
+
+void CmdRestart::RestartHard(PanelWhere where) const {
+  const int level = GetService<INormalLevelService>().CurrentHardLevel().Value();
+  const auto& counter = GetService<IForEventService>();
+  auto& analytics = GetService<IAnalyticsService>();
+  analytics.OnHardLevelRestart(level, where);
+  analytics.OnHardLevelEnd(level, false, counter.Time(), counter.Step(),
+                           GetService<IBoardDataService>().GetTilesLeft());
+  SendCommand<CmdStartHardLevel>({level});
+}
+
+void CmdRestart::RestartDaily(PanelWhere where) const {
+  const DateTime date = GetService<IDailyChallengeService>().CurrentDate().Value();
+  auto& analytics = GetService<IAnalyticsService>();
+  analytics.OnDailyLevelRestart(date, where);
+  analytics.OnDailyLevelEnd(date, false);
+  SendCommand<CmdStartDailyChallenge>({date});
+}
+
+void CmdRestart::RestartTour(PanelWhere where) const {
+  const int level = GetService<ITreasureTourService>().CurrentLevel().Value();
+  auto& analytics = GetService<IAnalyticsService>();
+  analytics.OnSpecialLevelRestart(level, where);
+  analytics.OnSpecialLevelEnd(level, false);
+  SendCommand<CmdStartTreasureTour>({level});
+}
+
+void CmdBackMain::Execute() {
+  GetService<IGameSaveService>().SaveGame();
+  UIExtension::Loading(GetService<IUIService>(), [this] { return ShowHome(); }, /*showBanner=*/false);
+}
+
+Task<> CmdBackMain::ShowHome() const {
+  auto& ui = GetService<IUIService>();
+  ui.ClearAll();
+  SendCommand<CmdClearBoard>();
+
+  const GameMode mode = GetService<IGameService>().GameMode();
+  if (mode == GameMode::Daily) return ui.ShowUIAsync<UIDailyChallenge>();
+  if (IsTourMode(mode)) return ui.ShowUIAsync<UITreasureTourMap>();
+  return ui.ShowUIAsync<UIMain>();
+}
+
+}  // namespace radever

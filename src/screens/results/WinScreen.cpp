@@ -1,0 +1,28 @@
+#include "screens/results/WinScreen.h"
+
+#include "board/IGameScoreService.h"
+#include "engine/toolkit/CanvasGroup.h"
+#include "engine/toolkit/Text.h"
+#include "player/rewards/LazySequence.h"
+#include "player/rewards/WinChestBar.h"
+
+namespace radever {
+namespace {
+
+constexpr float ChestBarStart = 0.6f;
+
+}  // namespace
+
+void WinScreen::PrepareEntrance() {
+  lazySequence->Init();
+  GetCanvasGroup().SetAlpha(0);
+  goScore->GetInChildren<Text>()->SetText(std::to_string(GetService<IGameScoreService>().Score()));
+}
+
+Task<> WinScreen::ShowParts() {
+  co_await lazySequence->Play().InsertCallback(ChestBarStart, [this] { ShowChestBar().Forget(); });
+}
+
+Task<> WinScreen::ShowChestBar() { co_await winChestBar->OnShow(); }
+
+}  // namespace radever
