@@ -25,7 +25,7 @@ struct LargestGame : ICanGetLocator {
   App app{device};
 
   LargestGame() {
-    if (Node* splash = Scene::Current().Root().Find("Splash")) splash->DestroyNow();
+    Scene::Current().Root().Find("Splash")->DestroyNow();
     GetService<IUIService>().ShowUI<UIGame>({}, {.asyncLoadNew = false});
     Deal();
   }

@@ -39,6 +39,7 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("UI/UIMultiPair", LAYOUT(MultiPairLayout));
   catalogue.Register("UI/UIBackConfirm", LAYOUT(BackConfirmLayout));
   catalogue.Register("UI/UISkipConfirm", LAYOUT(SkipConfirmLayout));
+  catalogue.Register("UI/UIInGameSettings", LAYOUT(InGameSettingsLayout));
   catalogue.Register("UI/UIGetADProp", LAYOUT(GetADPropLayout));
   catalogue.Register("UI/UINormalWin", LAYOUT(NormalWinLayout));
   catalogue.Register("UI/UIDailyWin", LAYOUT(DailyWinLayout));

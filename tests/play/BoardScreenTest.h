@@ -6,7 +6,6 @@
 #include "board/levels/INormalLevelService.h"
 #include "board/view/Board.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
 #include "screens/game/UIGame.h"
 #include "support/GameTest.h"
 #include "ui/panels/IUIService.h"
@@ -25,7 +24,6 @@ class BoardScreenTest : public GameTest {
     save->board = board;
     save->level = level;
     if (!IsAttached()) Start();
-    if (Node* splash = Scene::Current().Root().Find("Splash")) splash->DestroyNow();
     GetService<INormalLevelService>().CurrentLevel().SetValue(level);
     UI().ClearAll();
     UI().ShowUI<UIGame>([this, save](UIGame&) { SendCommand<CmdStartSave>(save); });

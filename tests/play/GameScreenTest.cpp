@@ -120,6 +120,24 @@ TEST_F(GameScreenTest, AnIdleBeginnerGetsHintsUntilBothBudgetsAreSpent) {
   EXPECT_FALSE(HintAppears(20));
 }
 
+TEST_F(GameScreenTest, TheSettingsRestartTheLevelAndTheBackKeyLeavesItSaved) {
+  Open(board);
+  Tap("BtnInGameSettings");
+  Tap("btnRestart");
+  AwaitPanel("UIGame");
+  EXPECT_NE(Model(), board);
+  ExpectViewMatchesModel();
+
+  const BoardGrid dealt = Model();
+  Back();
+  Tap("btnYes");
+  AwaitPanel("UIMain");
+  Tap("btnPlay");
+  AwaitPanel("UIGame");
+  EXPECT_EQ(Model(), dealt);
+  ExpectViewMatchesModel();
+}
+
 TEST_F(GameScreenTest, TheTutorialHasNoButtonsAndTheFirstLevelBringsThemBack) {
   Open(board, 1);
   SendCommand<CmdStartFirstRun>();

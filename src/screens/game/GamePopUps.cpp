@@ -8,6 +8,7 @@
 #include "player/rewards/RewardKinds.h"
 #include "player/rewards/RewardViews.h"
 #include "screens/flow/LeaveCommands.h"
+#include "screens/guide/IGuideService.h"
 #include "services/ads/IADService.h"
 #include "ui/panels/IUIManager.h"
 
@@ -31,6 +32,7 @@ void UISkipConfirm::OnCreate() {
 
 Task<> UISkipConfirm::OnYesClick() {
   co_await UI().BackAsync();
+  GetService<IGuideService>().StopGuide();
   SendCommand<CmdStartNormalLevel>({.level = 1});
 }
 

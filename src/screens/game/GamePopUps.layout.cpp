@@ -3,6 +3,7 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Text.h"
 #include "player/rewards/RewardViews.h"
+#include "screens/menu/SettingControls.h"
 #include "ui/kit/Kit.h"
 
 namespace radever {
@@ -29,6 +30,21 @@ Draft Confirmation(std::string title, std::string question) {
 Draft BackConfirmLayout() { return Confirmation<UIBackConfirm>("leave_level", "leave_level_desc"); }
 
 Draft SkipConfirmLayout() { return Confirmation<UISkipConfirm>("skip_tutorial", "skip_tutorial_desc"); }
+
+Draft InGameSettingsLayout() {
+  auto [root, panel, body] = kit::Dialog<UIInGameSettings>({.title = "settings", .spacing = 20});
+  body.Children({
+      SettingTogglesLayout(),
+      VibrationPowerLayout(),
+      LinkRowLayout("btnLanguage", "icon_language", "language", &panel.txtLanguage).Bind(panel.btnLanguage),
+      LinkRowLayout("btnTheme", "icon_palette", "theme").Bind(panel.btnTheme),
+      LinkRowLayout("btnH2P", "icon_help", "how_to_play").Bind(panel.btnH2P),
+      kit::Gap(4),
+      kit::Button("btnRestart", {.text = "restart", .tone = Tone::Lacquer, .icon = "icon_restart_white"}).Bind(panel.btnRestart),
+      kit::DynamicLabel({.style = kit::Style::Small}).Bind(panel.txtVersion),
+  });
+  return root;
+}
 
 Draft GetADPropLayout() {
   auto [root, panel, body] = kit::Dialog<UIGetADProp>({});

@@ -9,6 +9,7 @@
 #include "engine/toolkit/CanvasGroup.h"
 #include "player/messages/PairPopUps.h"
 #include "screens/game/PropButtons.h"
+#include "screens/menu/MenuButtons.h"
 #include "services/experiments/ExperimentHideUndoComponent.h"
 #include "ui/kit/Kit.h"
 
@@ -25,10 +26,11 @@ Draft Bar(std::string name, Vec2 edge, float height, float offset = 0) {
 Draft TopBar(UIGame& panel) {
   constexpr float margin = 30;
   // Help gives its place to the settings after the first win.
-  return Bar("TopBar", Anchor::Top, TopBarHeight)
-      .Children({
-          kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::Left).At(margin + 68, 0).Bind(panel.btnBack),
-      });
+  return Bar("TopBar", Anchor::Top, TopBarHeight).Children({
+      kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::Left).At(margin + 68, 0).Bind(panel.btnBack),
+      kit::Disc("BtnH2P", {.icon = "icon_help"}).Anchored(Anchor::Right).At(-margin - 68, 0).With<BtnH2P>(),
+      kit::Disc("BtnInGameSettings", {.icon = "icon_gear"}).Anchored(Anchor::Right).At(-margin - 68, 0).With<BtnInGameSettings>(),
+  });
 }
 
 /// The props take the middle; the combo counter has the right end, and the left end is free for a live event.
