@@ -40,7 +40,8 @@ Draft InGameSettingsLayout() {
       LinkRowLayout("btnTheme", "icon_palette", "theme").Bind(panel.btnTheme),
       LinkRowLayout("btnH2P", "icon_help", "how_to_play").Bind(panel.btnH2P),
       kit::Gap(4),
-      kit::Button("btnRestart", {.text = "restart", .tone = Tone::Lacquer, .icon = "icon_restart_white"}).Bind(panel.btnRestart),
+      kit::Button("btnRestart", {.text = "restart", .tone = Tone::Lacquer, .icon = "icon_restart_white"})
+          .Bind(panel.btnRestart),
       kit::DynamicLabel({.style = kit::Style::Small}).Bind(panel.txtVersion),
   });
   return root;

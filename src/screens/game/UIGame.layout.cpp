@@ -26,11 +26,15 @@ Draft Bar(std::string name, Vec2 edge, float height, float offset = 0) {
 Draft TopBar(UIGame& panel) {
   constexpr float margin = 30;
   // Help gives its place to the settings after the first win.
-  return Bar("TopBar", Anchor::Top, TopBarHeight).Children({
-      kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::Left).At(margin + 68, 0).Bind(panel.btnBack),
-      kit::Disc("BtnH2P", {.icon = "icon_help"}).Anchored(Anchor::Right).At(-margin - 68, 0).With<BtnH2P>(),
-      kit::Disc("BtnInGameSettings", {.icon = "icon_gear"}).Anchored(Anchor::Right).At(-margin - 68, 0).With<BtnInGameSettings>(),
-  });
+  return Bar("TopBar", Anchor::Top, TopBarHeight)
+      .Children({
+          kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::Left).At(margin + 68, 0).Bind(panel.btnBack),
+          kit::Disc("BtnH2P", {.icon = "icon_help"}).Anchored(Anchor::Right).At(-margin - 68, 0).With<BtnH2P>(),
+          kit::Disc("BtnInGameSettings", {.icon = "icon_gear"})
+              .Anchored(Anchor::Right)
+              .At(-margin - 68, 0)
+              .With<BtnInGameSettings>(),
+      });
 }
 
 /// The props take the middle; the combo counter has the right end, and the left end is free for a live event.
