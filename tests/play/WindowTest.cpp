@@ -45,7 +45,7 @@ TEST_F(WindowTest, APairMadeWithTheMouseIsInTheSaveAfterClosing) {
   LaunchToMenu();
   AwaitPanel("UIMain");
   const auto buttons = State().buttons;
-  const auto play = std::ranges::find(buttons, "BtnNormalPlay", &GameState::Button::name);
+  const auto play = std::ranges::find(buttons, "btnPlay", &GameState::Button::name);
   ASSERT_NE(play, buttons.end());
   Tap(play->name);
   AwaitPanel("UIGame");
