@@ -16,8 +16,8 @@ class WindowTest : public BoardScreenTest {
   WindowTest() { options.size = WindowSize; }
 
   void Click(Vec2 position) const {
-    Process mouse({"env", display, "timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name", "Radever",
-                   "mousemove", "--window", "%1", std::to_string(RoundToInt(position.x)),
+    Process mouse({"env", display, "timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                   "Radever", "mousemove", "--window", "%1", std::to_string(RoundToInt(position.x)),
                    std::to_string(WindowSize.y - RoundToInt(position.y)), "click", "1", "sleep", "0.3"});
     ASSERT_EQ(mouse.Wait(), 0) << mouse.Errors();
   }
@@ -54,7 +54,8 @@ TEST_F(WindowTest, APairMadeWithTheMouseIsInTheSaveAfterClosing) {
   const auto& model = GetService<IBoardDataService>();
   const auto cells = Model().OccupiedCells();
   const auto withPartners = [&](size_t count) {
-    const auto cell = std::ranges::find_if(cells, [&](Vec2i c) { return model.CheckMove(Model()[c], {.from = c}).size() == count; });
+    const auto cell =
+        std::ranges::find_if(cells, [&](Vec2i c) { return model.CheckMove(Model()[c], {.from = c}).size() == count; });
     return At(cell->x, cell->y);
   };
   const Vec2 pairing = withPartners(1), lonely = withPartners(0);
