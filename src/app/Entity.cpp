@@ -26,9 +26,12 @@
 #include "player/data/SettingsDataService.h"
 #include "player/data/StatDataService.h"
 #include "player/localization/LocalizationService.h"
+#include "player/login/LoginRewardService.h"
 #include "player/messages/PopMsgService.h"
 #include "player/particles/ParticleSystemService.h"
 #include "player/profile/ProfileService.h"
+#include "player/quests/DailyQuestService.h"
+#include "player/reddot/RedDotService.h"
 #include "player/rewards/RwdService.h"
 #include "player/themes/ThemeDataService.h"
 #include "player/vibration/VibrateService.h"
@@ -75,6 +78,7 @@ void Entity::Init() {
   /* 27 */ RegisterService<IADService, ADService>();
   /* 28 */ RegisterService<IVibrateService, VibrateService>();
   /* 29 */ RegisterService<IAudioService, AudioService>();
+  /* 30 */ RegisterService<IRedDotService, RedDotService>();
   /* 31 */ RegisterService<IRwdService, RwdService>();
   /* 32 */ RegisterService<IProfileService, ProfileService>();
   /* 33 */ RegisterService<IActivityService, ActivityService>();
@@ -86,6 +90,8 @@ void Entity::Init() {
   /* 40 */ RegisterService<ITreasureTourAssetService, TreasureTourAssetService>();
   /* 41 */ RegisterService<IAttributionStatusService, AttributionStatusService>();
   /* 42 */ RegisterService<IPopMsgService, PopMsgService>();
+  /* 43 */ RegisterService<IDailyQuestService, DailyQuestService>();
+  /* 44 */ RegisterService<ILoginRewardService, LoginRewardService>();
 }
 
 }  // namespace radever

@@ -18,6 +18,7 @@
 #include "events/tour/TourBoardCommands.h"
 #include "framework/assets/IAssetService.h"
 #include "framework/json/JsonSerializer.h"
+#include "player/quests/QuestKinds.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/counter/IForEventService.h"
 
@@ -45,6 +46,7 @@ void DealLevel(const ICanGetLocator& sender, const LevelConfig& config) {
 
 /// Quests and live events are played on the numbered levels.
 void AddSpecialTiles(const ICanGetLocator& sender) {
+  sender.SendCommand<CmdMakeSureHasTargetRadever>();
   sender.SendCommand<CmdTryAddTreasureTourPreviewTiles>();
   sender.SendCommand<CmdTryAddCollectChallengeTiles>(CollectItemsPerBoard);
 }

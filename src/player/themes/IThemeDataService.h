@@ -35,6 +35,9 @@ class IThemeDataService : public virtual IService {
   virtual Sprite GetTileBack(int type) const = 0;
   virtual bool IsFontUnlocked(int id) const = 0;
   virtual bool IsBgUnlocked(int id) const = 0;
+  /// How to get it; empty for a free one.
+  virtual std::string GetBgLockText(int id) const = 0;
+  virtual std::string GetFontLockText(int id) const = 0;
 };
 
 }  // namespace radever

@@ -6,6 +6,7 @@
 #include "framework/assets/IAssetService.h"
 #include "framework/prefs/IPrefService.h"
 #include "player/localization/ILocalizationService.h"
+#include "player/login/ILoginRewardService.h"
 #include "services/experiments/Experiments.h"
 #include "services/experiments/IExperimentService.h"
 
@@ -68,6 +69,14 @@ std::string ThemeDataService::FontSuffix(int id) const {
 Sprite ThemeDataService::PreviewFace() const {
   const auto& week = GetService<ITreasureTourAssetService>().CurrentAssets().Value();
   return week && !week->frontPreviews.empty() ? week->frontPreviews.front() : Sprite{};
+}
+
+std::string ThemeDataService::GetBgLockText(int id) const { return LockText(id, ILoginRewardService::BackgroundDay); }
+
+std::string ThemeDataService::GetFontLockText(int id) const { return LockText(id, ILoginRewardService::FontDay); }
+
+std::string ThemeDataService::LockText(int id, int loginDay) const {
+  return id == ThemeConst::LoginRewardId ? GetService<ILoginRewardService>().GetLockText(loginDay) : "";
 }
 
 }  // namespace radever

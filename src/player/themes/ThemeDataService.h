@@ -31,12 +31,15 @@ class ThemeDataService : public AbstractService, public IThemeDataService {
   Sprite GetTileBack(int type) const override;
   bool IsFontUnlocked(int id) const override;
   bool IsBgUnlocked(int id) const override;
+  std::string GetBgLockText(int id) const override;
+  std::string GetFontLockText(int id) const override;
 
  private:
   void LoadTileSet(int id);
   /// How the addresses of a tile set's pictures end.
   std::string FontSuffix(int id) const;
   Sprite PreviewFace() const;
+  std::string LockText(int id, int loginDay) const;
 
   ServiceRef<IAssetService> assets{this};
   ServiceRef<ICollectChallengeService> collectChallenge{this};
