@@ -1,18 +1,16 @@
 #include "screens/flow/LeaveCommands.h"
 
-#include "board/IBoardDataService.h"
 #include "board/IGameService.h"
 #include "board/commands/PlayCommands.h"
 #include "board/commands/StartCommands.h"
-#include "board/levels/INormalLevelService.h"
 #include "board/saves/IGameSaveService.h"
 #include "events/daily/IDailyChallengeService.h"
 #include "events/tour/ITreasureTourService.h"
 #include "screens/flow/FlowEvents.h"
 #include "screens/flow/LastAnimations.h"
+#include "screens/flow/NumberedLevel.h"
 #include "services/ads/IADService.h"
 #include "services/analytics/IAnalyticsService.h"
-#include "services/counter/IForEventService.h"
 #include "ui/panels/IUIService.h"
 #include "ui/shell/UIExtension.h"
 
@@ -37,10 +35,9 @@ Task<> CmdLose::Execute() {
 
 void CmdLose::ReportDeath() const {
   auto& analytics = GetService<IAnalyticsService>();
-  auto& levels = GetService<INormalLevelService>();
-  switch (GetService<IGameService>().GameMode()) {
-    case GameMode::Normal: return analytics.OnNormalLevelDead(levels.CurrentLevel().Value());
-    case GameMode::Hard: return analytics.OnHardLevelDead(levels.CurrentHardLevel().Value());
+  switch (const GameMode mode = GetService<IGameService>().GameMode()) {
+    case GameMode::Normal:
+    case GameMode::Hard: return NumberedLevel{mode}.ReportDeath();
     case GameMode::Daily: return analytics.OnDailyLevelDead(GetService<IDailyChallengeService>().CurrentDate().Value());
     case GameMode::Collect:
     case GameMode::Score:
@@ -56,9 +53,9 @@ void CmdRestart::Execute(RestartFrom from) {
     GetService<IADService>().ShowInter(where);
     return where;
   };
-  switch (GetService<IGameService>().GameMode()) {
-    case GameMode::Normal: return RestartNormal(showInter(normal_menu, normal_lose));
-    case GameMode::Hard: return RestartHard(showInter(hard_menu, hard_lose));
+  switch (const GameMode mode = GetService<IGameService>().GameMode()) {
+    case GameMode::Normal: return RestartNumbered(NumberedLevel{mode}, showInter(normal_menu, normal_lose));
+    case GameMode::Hard: return RestartNumbered(NumberedLevel{mode}, showInter(hard_menu, hard_lose));
     case GameMode::Daily: return RestartDaily(showInter(daily_menu, daily_lose));
     case GameMode::Collect:
     case GameMode::Score: return RestartTour(showInter(treasure_tour_menu, treasure_tour_lose));
@@ -66,24 +63,10 @@ void CmdRestart::Execute(RestartFrom from) {
   }
 }
 
-void CmdRestart::RestartNormal(PanelWhere where) const {
-  const int level = GetService<INormalLevelService>().CurrentLevel().Value();
-  const auto& counter = GetService<IForEventService>();
-  auto& analytics = GetService<IAnalyticsService>();
-  analytics.OnNormalLevelRestart(level, where);
-  analytics.OnNormalLevelEnd(level, false, counter.Time(), counter.Step(),
-                             GetService<IBoardDataService>().GetTilesLeft());
-  SendCommand<CmdStartNormalLevel>({level});
-}
-
-void CmdRestart::RestartHard(PanelWhere where) const {
-  const int level = GetService<INormalLevelService>().CurrentHardLevel().Value();
-  const auto& counter = GetService<IForEventService>();
-  auto& analytics = GetService<IAnalyticsService>();
-  analytics.OnHardLevelRestart(level, where);
-  analytics.OnHardLevelEnd(level, false, counter.Time(), counter.Step(),
-                           GetService<IBoardDataService>().GetTilesLeft());
-  SendCommand<CmdStartHardLevel>({level});
+void CmdRestart::RestartNumbered(const NumberedLevel& level, PanelWhere where) {
+  level.ReportRestart(where);
+  level.ReportEnd(/*win=*/false);
+  level.Start();
 }
 
 void CmdRestart::RestartDaily(PanelWhere where) const {

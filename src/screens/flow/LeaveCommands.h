@@ -6,6 +6,7 @@
 // The ways out of a level other than winning it.
 namespace radever {
 
+class NumberedLevel;
 enum class PanelWhere;
 
 /// Ends the running level as lost and forgets its save. The board stays, so that a shuffle can still rescue it.
@@ -25,8 +26,7 @@ class CmdRestart final : public AbstractCommandOnlyArgs<RestartFrom> {
   void Execute(RestartFrom from) override;
 
  private:
-  void RestartNormal(PanelWhere where) const;
-  void RestartHard(PanelWhere where) const;
+  static void RestartNumbered(const NumberedLevel& level, PanelWhere where);
   void RestartDaily(PanelWhere where) const;
   void RestartTour(PanelWhere where) const;
 };

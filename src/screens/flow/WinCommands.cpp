@@ -24,10 +24,10 @@
 #include "player/localization/ILocalizationService.h"
 #include "screens/flow/FlowEvents.h"
 #include "screens/flow/LastAnimations.h"
+#include "screens/flow/NumberedLevel.h"
 #include "screens/results/UIDailyWin.h"
 #include "screens/results/UINormalWin.h"
 #include "services/analytics/IAnalyticsService.h"
-#include "services/counter/IForEventService.h"
 #include "ui/panels/IUIService.h"
 
 namespace radever {
@@ -81,16 +81,12 @@ Task<> CmdWin::Execute() {
 }
 
 Task<> CmdWin::WinNumberedLevel(GameMode mode) {
-  const auto& boardData = GetService<IBoardDataService>();
-  const auto& counter = GetService<IForEventService>();
-  const BoardGrid* board = boardData.Board();
+  const BoardGrid* board = GetService<IBoardDataService>().Board();
   const int maxPairs = board ? board->Columns() * board->Rows() / 2 : 0;
 
-  const bool hard = mode == GameMode::Hard;
-  BindableProperty<int>& level = hard ? levels->CurrentHardLevel() : levels->CurrentLevel();
-  const auto reportEnd = hard ? &IAnalyticsService::OnHardLevelEnd : &IAnalyticsService::OnNormalLevelEnd;
-  std::invoke(reportEnd, *analytics, level.Value(), true, counter.Time(), counter.Step(), boardData.GetTilesLeft());
-  level.SetValue(level.Value() + 1);
+  const NumberedLevel level{mode};
+  level.ReportEnd(/*win=*/true);
+  level.Advance();
   SendMilestoneEvents(levels->FinishedTotalLevel().Value());
 
   co_await ui->ShowUIAsync<UINormalWin>([maxPairs](UINormalWin& screen) { screen.Init(maxPairs); }, InThisFrame);

@@ -2,7 +2,6 @@
 
 #include "board/IGameScoreService.h"
 #include "board/IGameService.h"
-#include "board/commands/StartCommands.h"
 #include "board/levels/INormalLevelService.h"
 #include "engine/toolkit/Animator.h"
 #include "engine/toolkit/Button.h"
@@ -14,6 +13,7 @@
 #include "player/rewards/ChestAnim.h"
 #include "player/rewards/IRwdService.h"
 #include "player/rewards/WinChestBar.h"
+#include "screens/flow/NumberedLevel.h"
 #include "screens/flow/WinCommands.h"
 #include "services/ads/IADService.h"
 #include "services/attribution/IAttributionStatusService.h"
@@ -73,12 +73,7 @@ Task<> UINormalWin::OnNextClick() {
 
   GetService<IADService>().ShowInter(mode == GameMode::Hard ? PanelWhere::hard_win : PanelWhere::normal_win);
   co_await UI().BackAsync();
-  auto& levels = GetService<INormalLevelService>();
-  if (mode == GameMode::Hard) {
-    SendCommand<CmdStartHardLevel>({levels.CurrentHardLevel().Value()});
-  } else {
-    SendCommand<CmdStartNormalLevel>({levels.CurrentLevel().Value()});
-  }
+  NumberedLevel{mode}.Start();
 }
 
 }  // namespace radever

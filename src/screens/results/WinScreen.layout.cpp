@@ -45,16 +45,24 @@ Draft Confetti() {
   });
 }
 
+/// The lacquered stick at either edge of the fan.
+Draft GuardStick() {
+  return kit::Plate("rounded", {52, 1020}, kit::palette::Gold)
+      .Pivot(Anchor::Bottom)
+      .Child(kit::Plate("rounded", {38, 1006}, kit::palette::Lacquer));
+}
+
 /// A fan snaps open in a burst of light, and the emblem jumps up before it. Its origin is the fan's rivet.
 Draft Celebration(const Draft& emblem) {
   Node *light = nullptr, *fan = nullptr, *prize = nullptr;
   ParticleSystem* confetti = nullptr;
-  std::vector<Node*> pleats;
+  std::vector<Node*> pleats, guards;
 
   const Draft leaf = Draft{"Fan"}.Bind(fan);
   for (int i = 0; i < PleatCount; ++i) {
     leaf.Child(kit::Picture(fmt::format("fan_pleat_{}", i)).Pivot(Anchor::Bottom).At(0, 0).Bind(pleats));
   }
+  leaf.Children({GuardStick().Bind(guards), GuardStick().Bind(guards)});
   const Draft root = Draft{"WinAnim"}.Children({
       Draft{"Light"}.At(0, 170).Bind(light).Children({
           kit::Plate("glow", {1700, 1500}, kit::palette::Gold.WithAlpha(0.5f)),
@@ -70,6 +78,8 @@ Draft Celebration(const Draft& emblem) {
     fan->SetScale(FanScale * Phase(t, 0, 0.3f, Ease::OutBack));
     const float spread = PleatDegrees * Phase(t, 0.1f, 0.55f, Ease::OutCubic);
     for (float place = (PleatCount - 1) / 2.f; Node * pleat : pleats) pleat->SetRotation(spread * place--);
+    guards.front()->SetRotation(spread * PleatCount / 2);
+    guards.back()->SetRotation(-spread * PleatCount / 2);
     prize->SetScale(Phase(t, 0.3f, 0.7f, Ease::OutBack));
   };
   return root.With<Animator>(
