@@ -40,6 +40,9 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("UI/UIBackConfirm", LAYOUT(BackConfirmLayout));
   catalogue.Register("UI/UISkipConfirm", LAYOUT(SkipConfirmLayout));
   catalogue.Register("UI/UIInGameSettings", LAYOUT(InGameSettingsLayout));
+  catalogue.Register("UI/UIDailyQuests", LAYOUT(DailyQuestsLayout));
+  catalogue.Register("UI/UIDailyQuestsWinPop", LAYOUT(DailyQuestsWinPopLayout));
+  catalogue.Register("UI/UILoginReward", LAYOUT(LoginRewardLayout));
   catalogue.Register("UI/UIGetADProp", LAYOUT(GetADPropLayout));
   catalogue.Register("UI/UINormalWin", LAYOUT(NormalWinLayout));
   catalogue.Register("UI/UIDailyWin", LAYOUT(DailyWinLayout));

@@ -56,11 +56,10 @@ Draft LoginRewardLayout() {
 
 Draft BtnLoginRewardLayout() {
   const Draft disc = kit::Disc("BtnLoginReward", {.icon = "icon_gift", .size = 180}).With<BtnLoginReward>();
-  disc.Children({kit::Caption("gifts"), kit::RedDot().With<RedDotUI>(RedDotNames::LoginReward)});
-  // Each of the two conditions switches a node of its own.
-  const Draft gate = Draft{"Gifts"}.Child(disc.With<LoginRewardsAllClaimedActiveComponent>());
-  gate.Add<LevelActiveComponent>().activeLevel = ILoginRewardService::UnlockedLevel;
-  return gate;
+  return disc.Children({kit::Caption("gifts"), RedDotLayout(RedDotNames::LoginReward)})
+      .With<LevelActiveComponent>({.activeLevel = ILoginRewardService::UnlockedLevel})
+      .With<LoginRewardsAllClaimedActiveComponent>()
+      .With<ActiveGroup>();
 }
 
 }  // namespace radever

@@ -17,8 +17,8 @@ class UITreasureTourMap;
 
 namespace {
 
-constexpr int FirstFace = 1;
-constexpr int LastFace = 42;
+using TileConst::FirstFace;
+using TileConst::LastFace;
 
 template <class Screen>
 void LeaveFor(IUIService& ui) {

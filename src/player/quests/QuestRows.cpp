@@ -5,7 +5,6 @@
 #include "board/view/ImgTile.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Text.h"
-#include "player/audio/IAudioService.h"
 #include "player/quests/QuestKinds.h"
 #include "player/themes/IThemeDataService.h"
 #include "screens/flow/FlowEvents.h"
@@ -49,7 +48,6 @@ void QuestUIItem::UpdateUI(int phase) {
 
 void QuestUIItem::OnGotoClick() {
   SendEvent(CancelEntryMainEvent{});
-  GetService<IAudioService>().PlaySfx(AudioKey::btn_click);
   quest->GoTo();
 }
 

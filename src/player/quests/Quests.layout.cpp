@@ -38,7 +38,7 @@ Draft PanelRow() {
   const Draft card = kit::Card(RowSize.y);
   auto& row = card.Add<QuestUIItem>();
   const Draft go = kit::Button(
-      "btnGoto", {.text = "go", .tone = Tone::Gold, .size = kit::ButtonSize::Small, .width = 200, .clicks = false});
+      "btnGoto", {.text = "go", .tone = Tone::Gold, .size = kit::ButtonSize::Small, .width = 200});
   return card.Children({QuestCard(row), go.Anchored(Anchor::Right).At(RowEnd, -4).Bind(row.btnGoto)});
 }
 

@@ -40,6 +40,11 @@ Sequence NormalChestAnim::Play() {
       .Append(tween::Scale(chest, 1, 0.3f));
 }
 
+void NormalChestAnim::ShowOpen() {
+  Init();
+  img->SetSprite(openSprite);
+}
+
 Tween NormalChestAnim::Hide() { return Shrink(img->GetNode()); }
 
 // An anchored position, unlike a local one, stays right when the screen changes shape.

@@ -34,6 +34,8 @@ class NormalChestAnim : public ChestAnim {
   void Init() override;
   Sequence Play() override;
   Tween Hide() override;
+  /// Open and at rest, without the sound and the sparks of opening.
+  void ShowOpen();
 
   Image* img = nullptr;
   Sprite closedSprite;

@@ -8,6 +8,7 @@
 #include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "player/messages/PairPopUps.h"
+#include "player/reddot/RedDotUI.h"
 #include "screens/game/PropButtons.h"
 #include "screens/menu/MenuButtons.h"
 #include "services/experiments/ExperimentHideUndoComponent.h"
@@ -33,7 +34,8 @@ Draft TopBar(UIGame& panel) {
           kit::Disc("BtnInGameSettings", {.icon = "icon_gear"})
               .Anchored(Anchor::Right)
               .At(-margin - 68, 0)
-              .With<BtnInGameSettings>(),
+              .With<BtnInGameSettings>()
+.Child(RedDotLayout(RedDotNames::InGameSettings)),
       });
 }
 

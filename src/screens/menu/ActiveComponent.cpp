@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/levels/INormalLevelService.h"
+#include "player/login/ILoginRewardService.h"
 #include "screens/guide/IGuideService.h"
 
 namespace radever {
@@ -17,6 +18,10 @@ void LevelActiveComponent::OnCreate() {
 }
 
 BindableProperty<bool>& FirstRunActiveComponent::IsActive() { return GetService<IGuideService>().GuideFirstRunDone(); }
+
+BindableProperty<bool>& LoginRewardsAllClaimedActiveComponent::IsActive() {
+  return GetService<ILoginRewardService>().MainBtnCanShow();
+}
 
 void ActiveGroup::OnCreate() {
   activeComponents = GetNode().GetAllInChildren<ActiveComponent>();

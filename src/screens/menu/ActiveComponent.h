@@ -41,6 +41,12 @@ class FirstRunActiveComponent final : public ActiveComponent {
   BindableProperty<bool>& IsActive() override;
 };
 
+/// Until every login reward has been claimed.
+class LoginRewardsAllClaimedActiveComponent final : public ActiveComponent {
+ public:
+  BindableProperty<bool>& IsActive() override;
+};
+
 /// Shows its node only while the conditions of all the `ActiveComponent`s on and below it hold.
 class ActiveGroup final : public Component {
   void OnCreate() override;

@@ -1,6 +1,9 @@
 #include "screens/menu/UIMain.h"
 
 #include "engine/toolkit/Text.h"
+#include "player/login/UILoginReward.h"
+#include "player/quests/BtnQuests.h"
+#include "player/reddot/RedDotUI.h"
 #include "screens/menu/LevelLockComponent.h"
 #include "screens/menu/MenuButtons.h"
 #include "ui/kit/Confirmation.h"
@@ -19,8 +22,8 @@ namespace at {
 constexpr Place Settings{Anchor::TopLeft, {100, -110}};
 [[maybe_unused]] constexpr Place Medals{Anchor::TopRight, {-246, -110}};
 constexpr Place Theme{Anchor::TopRight, {-100, -110}};
-[[maybe_unused]] constexpr Place Quests{Anchor::Left, {138, 34}};
-[[maybe_unused]] constexpr Place Gifts{Anchor::Left, {138, -192}};
+constexpr Place Quests{Anchor::Left, {138, 34}};
+constexpr Place Gifts{Anchor::Left, {138, -192}};
 constexpr Place Daily{Anchor::Center, {0, -172}};
 [[maybe_unused]] constexpr Place Collect{Anchor::Right, {-138, 34}};
 [[maybe_unused]] constexpr Place Tour{Anchor::Right, {-138, -192}};
@@ -51,7 +54,9 @@ Draft MainLayout() {
   body.Children({
       kit::Picture("logo").At(0, 380),
       at::Settings(kit::Disc("BtnMainSettings", {.icon = "icon_gear"}).With<BtnMainSettings>()),
-      at::Theme(kit::Disc("BtnTheme", {.icon = "icon_palette"}).With<BtnTheme>()),
+      at::Theme(kit::Disc("BtnTheme", {.icon = "icon_palette"}).With<BtnTheme>().Child(RedDotLayout(RedDotNames::MainMenuTheme))),
+      at::Quests(BtnQuestsLayout()),
+      at::Gifts(BtnLoginRewardLayout()),
       at::Daily(LockedUntil(5, DailyChallengeDisc())),
       PlayButtons(),
   });

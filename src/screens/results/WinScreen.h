@@ -31,6 +31,9 @@ class WinScreen : public FadeUIPanel {
   Task<> ShowParts();
 
  private:
+  void OnDisable() override;
+  Task<> OnAnimationOut() override;
+  /// The quests that the win finished are announced after it.
   Task<> ShowChestBar();
 };
 
