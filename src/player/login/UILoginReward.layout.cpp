@@ -25,16 +25,17 @@ Draft DayCell(int day) {
   const kit::LabelOptions head{.style = kit::Style::Outlined, .size = 38, .width = size.x - 40};
   const kit::LabelOptions count{.style = kit::Style::Outlined, .size = 46, .width = 100};
   const float countX = day == LastDay ? 216 : 74;
-  card.Bind(item.panel).Children({
-      kit::Picture({}).At(0, GiftY).Bind(item.imgs[0]),
-      kit::Picture({}).At(-52, GiftY + 26).Bind(item.imgs[1]),
-      kit::Picture({}).At(50, GiftY + 4).Bind(item.imgs[2]),
-      kit::DynamicLabel(head).Pin(Anchor::Top, 0, -8).Bind(item.txtDay),
-      kit::DynamicLabel(count).Anchored(Anchor::Bottom).At(countX, 46).Bind(item.txtCount),
-      kit::Plate("login_selection", size + 36.f).At(0, 3).Bind(item.selectObj),
-      LockerLayout(64).Anchored(Anchor::BottomLeft).At(42, 48).Bind(item.locker),
-      kit::Picture("check").At(0, GiftY).Bind(item.collectedObj),
-  });
+  card.Bind(item.panel)
+      .Children({
+          kit::Picture({}).At(0, GiftY).Bind(item.imgs[0]),
+          kit::Picture({}).At(-52, GiftY + 26).Bind(item.imgs[1]),
+          kit::Picture({}).At(50, GiftY + 4).Bind(item.imgs[2]),
+          kit::DynamicLabel(head).Pin(Anchor::Top, 0, -8).Bind(item.txtDay),
+          kit::DynamicLabel(count).Anchored(Anchor::Bottom).At(countX, 46).Bind(item.txtCount),
+          kit::Plate("login_selection", size + 36.f).At(0, 3).Bind(item.selectObj),
+          LockerLayout(64).Anchored(Anchor::BottomLeft).At(42, 48).Bind(item.locker),
+          kit::Picture("check").At(0, GiftY).Bind(item.collectedObj),
+      });
   return kit::Pressable(fmt::format("btnDay{}", day), card);
 }
 

@@ -37,8 +37,8 @@ Draft QuestCard(QuestRow& row) {
 Draft PanelRow() {
   const Draft card = kit::Card(RowSize.y);
   auto& row = card.Add<QuestUIItem>();
-  const Draft go = kit::Button(
-      "btnGoto", {.text = "go", .tone = Tone::Gold, .size = kit::ButtonSize::Small, .width = 200});
+  const Draft go =
+      kit::Button("btnGoto", {.text = "go", .tone = Tone::Gold, .size = kit::ButtonSize::Small, .width = 200});
   return card.Children({QuestCard(row), go.Anchored(Anchor::Right).At(RowEnd, -4).Bind(row.btnGoto)});
 }
 
@@ -91,8 +91,8 @@ Draft DailyQuestsWinPopLayout() {
 Draft BtnQuestsLayout() {
   const Draft disc = kit::Disc("BtnQuests", {.icon = "icon_quests", .size = 180});
   auto& button = disc.Add<BtnQuests>();
-  disc.Children({kit::Picture("jade_pendant").Pivot({0.5f, 0.95f}).At(74, 56).Bind(button.yuPei),
-                 kit::Caption("quests")});
+  disc.Children(
+      {kit::Picture("jade_pendant").Pivot({0.5f, 0.95f}).At(74, 56).Bind(button.yuPei), kit::Caption("quests")});
   return LockedUntil(IDailyQuestService::UnlockedLevel, disc);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Text.h"
-#include "player/rewards/RewardViews.h"
 #include "player/reddot/RedDotUI.h"
+#include "player/rewards/RewardViews.h"
 #include "screens/menu/SettingControls.h"
 #include "ui/kit/Kit.h"
 
@@ -38,7 +38,9 @@ Draft InGameSettingsLayout() {
       SettingTogglesLayout(),
       VibrationPowerLayout(),
       LinkRowLayout("btnLanguage", "icon_language", "language", &panel.txtLanguage).Bind(panel.btnLanguage),
-      LinkRowLayout("btnTheme", "icon_palette", "theme").Child(RedDotLayout(RedDotNames::InGameSettingsTheme).Anchored(Anchor::TopRight).At(-14, -14)).Bind(panel.btnTheme),
+      LinkRowLayout("btnTheme", "icon_palette", "theme")
+          .Child(RedDotLayout(RedDotNames::InGameSettingsTheme).Anchored(Anchor::TopRight).At(-14, -14))
+          .Bind(panel.btnTheme),
       LinkRowLayout("btnH2P", "icon_help", "how_to_play").Bind(panel.btnH2P),
       kit::Gap(4),
       kit::Button("btnRestart", {.text = "restart", .tone = Tone::Lacquer, .icon = "icon_restart_white"})

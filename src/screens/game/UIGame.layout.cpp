@@ -35,7 +35,7 @@ Draft TopBar(UIGame& panel) {
               .Anchored(Anchor::Right)
               .At(-margin - 68, 0)
               .With<BtnInGameSettings>()
-.Child(RedDotLayout(RedDotNames::InGameSettings)),
+              .Child(RedDotLayout(RedDotNames::InGameSettings)),
       });
 }
 

@@ -54,7 +54,9 @@ Draft MainLayout() {
   body.Children({
       kit::Picture("logo").At(0, 380),
       at::Settings(kit::Disc("BtnMainSettings", {.icon = "icon_gear"}).With<BtnMainSettings>()),
-      at::Theme(kit::Disc("BtnTheme", {.icon = "icon_palette"}).With<BtnTheme>().Child(RedDotLayout(RedDotNames::MainMenuTheme))),
+      at::Theme(kit::Disc("BtnTheme", {.icon = "icon_palette"})
+                    .With<BtnTheme>()
+                    .Child(RedDotLayout(RedDotNames::MainMenuTheme))),
       at::Quests(BtnQuestsLayout()),
       at::Gifts(BtnLoginRewardLayout()),
       at::Daily(LockedUntil(5, DailyChallengeDisc())),
