@@ -9,7 +9,10 @@ void Play(const platform::Options& options) {
   App app(device);
   while (!app.Engine().HasQuit()) {
     const bool drew = app.Engine().Frame(device.AwaitFrame());
-    if (drew) device.Window().Present();
+    // A covered game is paused and draws nothing by itself, but what covers it moves on.
+    const bool covered = device.Window().IsCovered() && !device.Window().IsPaused();
+    if (covered) app.Engine().Draw();
+    if (drew || covered) device.Window().Present();
   }
 }
 

@@ -17,6 +17,7 @@ class Http;
 class Java;
 class Pictures;
 class PreferenceStore;
+class Reviews;
 class Speaker;
 class Typesetter;
 class Window;
@@ -39,9 +40,12 @@ class Device {
   virtual platform::Java& Java() = 0;
   virtual platform::Analytics& Analytics() = 0;
   virtual platform::Attribution& Attribution() = 0;
+  virtual platform::Reviews& Reviews() = 0;
   virtual platform::Typesetter& Typesetter() = 0;
   /// Ask only in order to draw: a device without a display makes its graphics context on the first call.
   virtual platform::Gpu& Gpu() = 0;
+  /// Adds what the system shows over the game, such as ads, to the screen that has just been drawn.
+  virtual void DrawSystemViews() = 0;
 
   /// Every address, id, token and reserved name, as one JSON object.
   virtual const nlohmann::ordered_json& Settings() const = 0;

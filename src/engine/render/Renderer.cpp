@@ -38,6 +38,7 @@ Renderer& Renderer::Current() { return Engine::Current().Renderer(); }
 void Renderer::DrawScreen() {
   PrepareScreen();
   Submit(Gpu::TextureId::None, device.Window().Size(), ScreenBackground());
+  device.DrawSystemViews();
 }
 
 void Renderer::PrepareScreen() { ListScene(device.Window().Size(), nullptr); }

@@ -46,6 +46,25 @@ void DefineIntent(DesktopJava& java) {
        .fields = {{"ACTION_SEND", "android.intent.action.SEND"}, {"EXTRA_TEXT", "android.intent.extra.TEXT"}}});
 }
 
+void DefineViews(DesktopJava& java) {
+  const auto makeRect = [&java](const JavaArgs& args) {
+    DesktopJava::Members sides;
+    for (std::size_t index = 0; const char* side : {"left", "top", "right", "bottom"}) {
+      sides.fields[side] = Argument<int>(args, index++);
+    }
+    return java.MakeObject("android.graphics.Rect", sides);
+  };
+  java.DefineClass("android.graphics.Rect", {.methods = {{DesktopJava::Constructor, makeRect}}});
+  java.DefineClass("android.view.View", {.fields = {{"VISIBLE", 0}, {"INVISIBLE", 4}}});
+  java.DefineClass("android.R$id", {.fields = {{"content", 1}}});
+}
+
+// Maps are only ever handed to stand-ins that report nothing.
+void DefineHashMap(DesktopJava& java) {
+  const JavaObject map = java.MakeObject("java.util.HashMap", {.methods = {{"put", Answer({})}}});
+  java.DefineClass("java.util.HashMap", {.methods = {{DesktopJava::Constructor, Answer(map)}}});
+}
+
 JavaObject MakeResources(DesktopJava& java, const JavaObject& locale) {
   const JavaObject configuration =
       java.MakeObject("android.content.res.Configuration", {.fields = {{"locale", locale}}});
@@ -74,7 +93,8 @@ JavaObject MakeActivity(DesktopJava& java, const JavaObject& resources, const Ja
                               {"getSystemService", getSystemService},
                               {"getResources", Answer(resources)},
                               {"getApplicationContext", Answer(java.MakeObject("android.content.Context", {}))},
-                              {"startActivity", Answer({})},
+                              {"findViewById", Answer(java.MakeObject("android.view.ViewGroup", {}))},
+{"startActivity", Answer({})},
                               {"moveTaskToBack", Answer(false)},
                           }});
 }
@@ -91,6 +111,8 @@ Locale Locale::Parse(std::string_view name) {
 void DefineAndroidClasses(DesktopJava& java, DesktopWindow& window, const Locale& locale) {
   DefineToast(java);
   DefineIntent(java);
+  DefineViews(java);
+  DefineHashMap(java);
   const JavaObject resources = MakeResources(java, DefineLocale(java, locale));
   java.SetCurrentActivity(MakeActivity(java, resources, MakeVibrator(java, window)));
 }

@@ -6,6 +6,8 @@
 #include "platform/desktop/AndroidClasses.h"
 #include "platform/desktop/PangoTypesetter.h"
 #include "platform/desktop/Settings.h"
+#include "platform/desktop/ads/AdOverlay.h"
+#include "platform/desktop/ads/StandInAds.h"
 
 namespace radever::platform {
 
@@ -27,8 +29,14 @@ Typesetter& DesktopDevice::Typesetter() {
   return *typesetter;
 }
 
+void DesktopDevice::DrawSystemViews() { adOverlay->Draw(Gpu(), ads->Placeholders()); }
+
 std::string DesktopDevice::Version() const { return RADEVER_VERSION; }
 
-void DesktopDevice::InstallStandIns(const Locale& locale) { DefineAndroidClasses(java, Window(), locale); }
+void DesktopDevice::InstallStandIns(const Locale& locale) { 
+DefineAndroidClasses(java, Window(), locale);
+  ads = std::make_unique<StandInAds>(java, Window(), *settings);
+  adOverlay = std::make_unique<AdOverlay>();
+ }
 
 }  // namespace radever::platform

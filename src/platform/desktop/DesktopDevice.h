@@ -12,10 +12,13 @@
 #include "platform/desktop/SqliteStore.h"
 #include "platform/desktop/StandInAnalytics.h"
 #include "platform/desktop/StandInAttribution.h"
+#include "platform/desktop/StandInReviews.h"
 #include "platform/desktop/ZipArchives.h"
 
 namespace radever::platform {
 
+class AdOverlay;
+class StandInAds;
 struct Locale;
 
 /// The facilities that a desktop has with or without a display, and the stand-ins for a phone's services.
@@ -32,7 +35,10 @@ class DesktopDevice : public Device {
   DesktopJava& Java() final { return java; }
   StandInAnalytics& Analytics() final { return analytics; }
   StandInAttribution& Attribution() final { return attribution; }
+  StandInReviews& Reviews() final { return reviews; }
   platform::Typesetter& Typesetter() final;
+  void DrawSystemViews() final;
+  StandInAds& Ads() { return *ads; }
 
   const nlohmann::ordered_json& Settings() const final { return *settings; }
   std::string Version() const final;
@@ -58,6 +64,9 @@ class DesktopDevice : public Device {
   DesktopJava java;
   StandInAnalytics analytics;
   StandInAttribution attribution;
+  StandInReviews reviews{java};
+  std::unique_ptr<StandInAds> ads;
+  std::unique_ptr<AdOverlay> adOverlay;
 };
 
 }  // namespace radever::platform

@@ -4,10 +4,19 @@
 
 namespace radever::platform {
 
+namespace {
+
 using Kind = WindowEvent::Kind;
+
+bool IsInput(Kind kind) {
+  return kind == Kind::PointerDown || kind == Kind::Wheel || kind == Kind::Back || kind == Kind::Text || kind == Kind::Edit;
+}
+
+}  // namespace
 
 void DesktopWindow::Press(glm::vec2 position) {
   const std::scoped_lock lock(mutex);
+  if (covered) return Post({.kind = Kind::PointerDown, .position = position});
   if (std::exchange(pressed, true)) return Move(position);
   pointer = position;
   Post({.kind = Kind::PointerDown, .position = position});
@@ -29,17 +38,37 @@ void DesktopWindow::Release() {
 
 void DesktopWindow::SetFocused(bool focus) {
   const std::scoped_lock lock(mutex);
-  if (paused || std::exchange(focused, focus) == focus) return;
+  if (away || std::exchange(focused, focus) == focus) return;
   Post({.kind = focus ? Kind::FocusGained : Kind::FocusLost});
 }
 
 void DesktopWindow::SetPaused(bool pause) {
   const std::scoped_lock lock(mutex);
-  if (paused == pause) return;
-  if (pause) SetFocused(false);
   paused = pause;
-  Post({.kind = pause ? Kind::Pause : Kind::Resume});
-  if (!pause) SetFocused(true);
+  ReportAbsence();
+}
+
+void DesktopWindow::SetCovered(bool cover) {
+  const std::scoped_lock lock(mutex);
+  if (covered == cover) return;
+  Release();
+  coverEvents.clear();
+  covered = cover;
+  ReportAbsence();
+}
+
+std::vector<WindowEvent> DesktopWindow::TakeCoverEvents() {
+  const std::scoped_lock lock(mutex);
+  return std::exchange(coverEvents, {});
+}
+
+void DesktopWindow::ReportAbsence() {
+  const bool leaving = paused || covered;
+  if (away == leaving) return;
+  if (leaving) SetFocused(false);
+  away = leaving;
+  Post({.kind = leaving ? Kind::Pause : Kind::Resume});
+  if (!leaving) SetFocused(true);
 }
 
 void DesktopWindow::RequestQuit() {
@@ -51,12 +80,18 @@ void DesktopWindow::RequestQuit() {
 
 void DesktopWindow::Post(WindowEvent event) {
   const std::scoped_lock lock(mutex);
+  if (covered && IsInput(event.kind)) return coverEvents.push_back(std::move(event));
   if (!quitting) events.push_back(std::move(event));
 }
 
 bool DesktopWindow::IsPaused() const {
   const std::scoped_lock lock(mutex);
   return paused;
+}
+
+bool DesktopWindow::IsCovered() const {
+  const std::scoped_lock lock(mutex);
+  return covered;
 }
 
 bool DesktopWindow::HasEvents() const {

@@ -3,6 +3,7 @@
 #include "platform/desktop/AndroidClasses.h"
 #include "platform/desktop/GlGpu.h"
 #include "platform/desktop/OffscreenContext.h"
+#include "platform/desktop/ads/StandInAds.h"
 
 namespace radever::platform {
 namespace {
@@ -31,12 +32,15 @@ Gpu& HeadlessDevice::Gpu() {
 }
 
 float HeadlessDevice::AwaitFrame() {
+  constexpr float Seconds = 1.f / FramesPerSecond;
+  Java().Settle();
+  Ads().Step(Seconds);
   Java().Settle();
   Files().Settle();
   // A frame is no whole number of ticks; counting from the start keeps sixty of them at exactly a second.
   clock.Advance(TimeOf(frames + 1) - TimeOf(frames));
   ++frames;
-  return 1.f / FramesPerSecond;
+  return Seconds;
 }
 
 }  // namespace radever::platform

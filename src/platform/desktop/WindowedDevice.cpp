@@ -6,6 +6,7 @@
 #include "platform/desktop/AndroidClasses.h"
 #include "platform/desktop/GlGpu.h"
 #include "platform/desktop/Owned.h"
+#include "platform/desktop/ads/StandInAds.h"
 
 namespace radever::platform {
 namespace {
@@ -46,7 +47,8 @@ Speaker& WindowedDevice::Speaker() {
 
 float WindowedDevice::AwaitFrame() {
   const float seconds = window.AwaitFrame();
-  if (speaker) speaker->SetSuspended(window.IsPaused());
+  Ads().Step(seconds);
+  if (speaker) speaker->SetSuspended(window.IsPaused() || window.IsCovered());
   return seconds;
 }
 
