@@ -94,7 +94,7 @@ JavaObject MakeActivity(DesktopJava& java, const JavaObject& resources, const Ja
                               {"getResources", Answer(resources)},
                               {"getApplicationContext", Answer(java.MakeObject("android.content.Context", {}))},
                               {"findViewById", Answer(java.MakeObject("android.view.ViewGroup", {}))},
-{"startActivity", Answer({})},
+                              {"startActivity", Answer({})},
                               {"moveTaskToBack", Answer(false)},
                           }});
 }

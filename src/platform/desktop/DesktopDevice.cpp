@@ -33,10 +33,10 @@ void DesktopDevice::DrawSystemViews() { adOverlay->Draw(Gpu(), ads->Placeholders
 
 std::string DesktopDevice::Version() const { return RADEVER_VERSION; }
 
-void DesktopDevice::InstallStandIns(const Locale& locale) { 
-DefineAndroidClasses(java, Window(), locale);
+void DesktopDevice::InstallStandIns(const Locale& locale) {
+  DefineAndroidClasses(java, Window(), locale);
   ads = std::make_unique<StandInAds>(java, Window(), *settings);
   adOverlay = std::make_unique<AdOverlay>();
- }
+}
 
 }  // namespace radever::platform

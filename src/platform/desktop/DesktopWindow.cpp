@@ -9,7 +9,8 @@ namespace {
 using Kind = WindowEvent::Kind;
 
 bool IsInput(Kind kind) {
-  return kind == Kind::PointerDown || kind == Kind::Wheel || kind == Kind::Back || kind == Kind::Text || kind == Kind::Edit;
+  return kind == Kind::PointerDown || kind == Kind::Wheel || kind == Kind::Back || kind == Kind::Text ||
+         kind == Kind::Edit;
 }
 
 }  // namespace

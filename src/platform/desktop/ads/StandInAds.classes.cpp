@@ -68,11 +68,11 @@ void StandInAds::DefineAdManager() {
           {"showOpenAd", show(Format::AppOpen)},
           {"getSuggestBannerAdHeight", [this](const JavaArgs&) { return BannerHeight(); }},
       }};
-  java.DefineClass("com.utility.ad.AdManager",
-                   Ignoring({"addTestDevices", "enableAttributionReport", "enableAnalyticsReport",
-                             "setPreferedBannerSize", "onOritationChange", "onCreate", "onStart", "onResume", "onPause",
-                             "onStop", "onDestroy"},
-                            manager));
+  java.DefineClass(
+      "com.utility.ad.AdManager",
+      Ignoring({"addTestDevices", "enableAttributionReport", "enableAnalyticsReport", "setPreferedBannerSize",
+                "onOritationChange", "onCreate", "onStart", "onResume", "onPause", "onStop", "onDestroy"},
+               manager));
 }
 
 JavaObject StandInAds::MakeAd(Format format, const char* className, Members members) {
@@ -119,12 +119,11 @@ JavaObject StandInAds::MakeNativeAd() {
                       {"hasIcon", Answer(true)},
                   }};
   for (const auto& [getter, text] : nativeTexts) members.methods[getter] = Answer(text);
-  return java.MakeObject(
-      "com.utility.ad.nativead.NativeAd",
-      Ignoring({"reload", "destroy", "getAdLinkDescription", "getSponsoredTranslation", "getAdTranslation",
-                "getPromotedTranslation", "getAdSocialContext", "getAdChoicesImageUrl", "getAdChoicesText",
-                "getAdChoicesLinkUrl"},
-               members));
+  return java.MakeObject("com.utility.ad.nativead.NativeAd",
+                         Ignoring({"reload", "destroy", "getAdLinkDescription", "getSponsoredTranslation",
+                                   "getAdTranslation", "getPromotedTranslation", "getAdSocialContext",
+                                   "getAdChoicesImageUrl", "getAdChoicesText", "getAdChoicesLinkUrl"},
+                                  members));
 }
 
 JavaObject StandInAds::MakePopulateHelper() {

@@ -13,8 +13,8 @@ namespace radever::platform {
 class DesktopWindow;
 
 /// The ad SDK of a machine that has none. It answers the SDK's Java classes, calls back from a thread of its own, and
-/// fills the formats that the setting "standInAds" names with labelled placeholders. A full-screen card covers the game,
-/// which is paused meanwhile, until its time is up or the player closes it with its cross or the back key.
+/// fills the formats that the setting "standInAds" names with labelled placeholders. A full-screen card covers the
+/// game, which is paused meanwhile, until its time is up or the player closes it with its cross or the back key.
 class StandInAds {
  public:
   enum class Format { Banner, Interstitial, Rewarded, AppOpen, Native };
