@@ -27,12 +27,19 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("GuidePage", LAYOUT(GuidePageLayout));
   catalogue.Register("PopMsg", LAYOUT(PopMsgLayout));
   catalogue.Register("LittlePopMsg", LAYOUT(LittlePopMsgLayout));
+  catalogue.Register("ThemeBgCustomItem", LAYOUT(ThemeBgCustomItemLayout));
+  catalogue.Register("ThemeBgCustomBtn", LAYOUT(ThemeBgCustomBtnLayout));
   catalogue.Register("bg_addon_0", LAYOUT(LakePetalsLayout));
 
   catalogue.Register("Game", LAYOUT(GameLayout));
 
   // Panels are at "UI/" and their class name.
   catalogue.Register("UI/UIMain", LAYOUT(MainLayout));
+  catalogue.Register("UI/UIMainSettings", LAYOUT(MainSettingsLayout));
+  catalogue.Register("UI/UILanguage", LAYOUT(LanguageLayout));
+  catalogue.Register("UI/UIHow2Play", LAYOUT(How2PlayLayout));
+  catalogue.Register("UI/UIProfile", LAYOUT(ProfileLayout));
+  catalogue.Register("UI/UITheme", LAYOUT(ThemeLayout));
   catalogue.Register("UI/UIQuitConfirm", LAYOUT(QuitConfirmLayout));
   catalogue.Register("UI/UIGame", LAYOUT(GameScreenLayout));
   catalogue.Register("UI/UIHintLayer", LAYOUT(HintLayerLayout));
