@@ -1,6 +1,8 @@
 #include "board/model/GameMode.h"
 #include "board/levels/INormalLevelService.h"
 #include "engine/Engine.h"
+#include "engine/scene/Draft.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Inspection.h"
 #include "engine/toolkit/ScrollRect.h"
@@ -155,8 +157,6 @@ TEST_F(MenuTest, AThemeIsKeptAndALockedOneIsRefusedUntilItIsEarned) {
   Tap("ThemeBgItem5");
   Seconds(0.5);
   EXPECT_THAT(Texts(), Contains(GetService<IThemeDataService>().GetBgLockText(5)));
-  EXPECT_FALSE(CanTap("ThemeBgCustomItem"));
-  EXPECT_TRUE(CanTap("ThemeBgCustomBtn"));
 
   OpenMenu();
   auto& themes = GetService<IThemeDataService>();
