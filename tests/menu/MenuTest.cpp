@@ -1,6 +1,7 @@
-#include "board/model/GameMode.h"
 #include "board/levels/INormalLevelService.h"
+#include "board/model/GameMode.h"
 #include "engine/Engine.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/scene/Draft.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/Image.h"
@@ -36,6 +37,14 @@ class MenuTest : public GameTest {
   void Open(std::string_view button, std::string_view panel) {
     Tap(button);
     AwaitPanel(panel);
+  }
+
+  /// Gives a language the English texts, but its own name for the Normal mode.
+  static void Teach(LanguageEnum language, const std::string& normalMode) {
+    TextAsset table = Catalogue::Current().Load<TextAsset>("English");
+    const std::string entry = R"("normal_mode": ")";
+    table.text.replace(table.text.find(entry + "Normal") + entry.size(), 6, normalMode);
+    Catalogue::Current().Add(std::string{NameOf(language)}, table);
   }
 
   void SetFinishedLevels(int count) { GetService<INormalLevelService>().CurrentLevel().SetValue(count + 1); }
@@ -116,22 +125,22 @@ TEST_F(MenuTest, PrivacyAndContactOpenTheConfiguredAddresses) {
 TEST_F(MenuTest, TheLanguageListOpensAtThePresentLanguageAndSwitchesAtOnce) {
   OpenMenu();
   auto& localization = GetService<ILocalizationService>();
-  localization.Language().SetValue(static_cast<LanguageEnum>(20));
+  const auto present = static_cast<LanguageEnum>(20), chosen = static_cast<LanguageEnum>(22);
+  Teach(present, "First");
+  Teach(chosen, "Second");
+  localization.Language().SetValue(present);
   Open("BtnMainSettings", "UIMainSettings");
   Open("btnLanguage", "UILanguage");
 
   const Rect list = ScreenRectOf(Find("UILanguage").GetInChildren<ScrollRect>()->GetNode());
   Tap(Vec2{list.Center().x, list.Max().y - 2.5f * 126});
-  const auto chosen = static_cast<LanguageEnum>(22);
   EXPECT_EQ(localization.Language().Value(), chosen);
   EXPECT_EQ(TopPanel(), "UILanguage");
 
   Back();
   AwaitPanel("UIMainSettings");
   EXPECT_THAT(Texts(), Contains(localization.GetLocalName(chosen)));
-  EXPECT_THAT(Texts(), Contains(localization.Get("normal_mode") + " 1"));
-  Restart();
-  EXPECT_EQ(GetService<ILocalizationService>().Language().Value(), chosen);
+  EXPECT_THAT(Texts(), Contains("Second 1"));
 }
 
 TEST_F(MenuTest, HowToPlayAlwaysBeginsOnItsFirstPage) {

@@ -76,18 +76,21 @@ Draft ThemeChooserLayout() {
 
   const Draft highlight = kit::Plate("tab_on", TabSize).At(-TabSize.x / 2, 0);
   auto& selector = highlight.Add<ThemeSelector>();
-  const Draft tabs = kit::Plate("tab_off", {kit::ContentWidth, TabSize.y}).Children({
-      highlight,
-      Tab("BtnFont", "tiles", fonts).At(-TabSize.x / 2, 0).Bind(selector.btnFont),
-      Tab("BtnBackground", "background", backgrounds).At(TabSize.x / 2, 0).Bind(selector.btnBackground),
-  });
+  const Draft tabs =
+      kit::Plate("tab_off", {kit::ContentWidth, TabSize.y})
+          .Children({
+              highlight,
+              Tab("BtnFont", "tiles", fonts).At(-TabSize.x / 2, 0).Bind(selector.btnFont),
+              Tab("BtnBackground", "background", backgrounds).At(TabSize.x / 2, 0).Bind(selector.btnBackground),
+          });
   return kit::Column({.spacing = 32}, {tabs, Draft{"Lists"}.Size(ListSize).Children({fonts, backgrounds})});
 }
 
 Draft ThemeBgCustomItemLayout() {
   const Draft cell = Draft{}.Size(BgCell);
   auto& item = cell.Add<ThemeBgCustomItem>();
-  return kit::Pressable("ThemeBgCustomItem", cell.Children({Mounted(item.img), kit::ChosenMark().Bind(item.selectObj)}));
+  return kit::Pressable("ThemeBgCustomItem",
+                        cell.Children({Mounted(item.img), kit::ChosenMark().Bind(item.selectObj)}));
 }
 
 Draft ThemeBgCustomBtnLayout() {

@@ -5,32 +5,14 @@
 #include "player/reddot/RedDotUI.h"
 #include "player/rewards/RewardViews.h"
 #include "screens/menu/SettingControls.h"
+#include "ui/kit/Confirmation.h"
 #include "ui/kit/Kit.h"
 
 namespace radever {
 
-namespace {
+Draft BackConfirmLayout() { return kit::Confirmation<UIBackConfirm>("leave_level", "leave_level_desc"); }
 
-/// A question with "No", which closes it, and "Yes".
-template <class Panel>
-Draft Confirmation(std::string title, std::string question) {
-  auto [root, panel, body] = kit::Dialog<Panel>({.title = std::move(title), .spacing = 48});
-  body.Children({
-      kit::Paragraph(std::move(question), {.size = 46}),
-      kit::Row({},
-               {
-                   kit::Button("btnNo", {.text = "no", .tone = Tone::Lacquer, .width = 380}).Bind(panel.moreBtnBacks),
-                   kit::Button("btnYes", {.text = "yes", .width = 380}).Bind(panel.btnYes),
-               }),
-  });
-  return root;
-}
-
-}  // namespace
-
-Draft BackConfirmLayout() { return Confirmation<UIBackConfirm>("leave_level", "leave_level_desc"); }
-
-Draft SkipConfirmLayout() { return Confirmation<UISkipConfirm>("skip_tutorial", "skip_tutorial_desc"); }
+Draft SkipConfirmLayout() { return kit::Confirmation<UISkipConfirm>("skip_tutorial", "skip_tutorial_desc"); }
 
 Draft InGameSettingsLayout() {
   auto [root, panel, body] = kit::Dialog<UIInGameSettings>({.title = "settings", .spacing = 20});

@@ -11,8 +11,8 @@
 namespace radever {
 namespace {
 
-constexpr float Side = 140;
-constexpr float FrameRim = 24;
+constexpr float Side = 136;
+constexpr float FrameRim = 32;
 constexpr float TouchTime = 0.9f;
 constexpr float SlideDuration = 1;
 constexpr float AfterLift = 2;
@@ -43,7 +43,8 @@ struct Players {
     finger->SetAlpha(near);
     finger->GetNode().SetAnchoredPosition(touch + shift + Vec2{60, -50} * (1 - near));
     finger->GetNode().SetScale(1 - 0.16f * press);
-    for (const Twin& twin : twins) twin.highlight->SetAlpha(time < liftTime + 1 ? Phase(time, TouchTime - 0.1f, TouchTime) : 0);
+    for (const Twin& twin : twins)
+      twin.highlight->SetAlpha(time < liftTime + 1 ? Phase(time, TouchTime - 0.1f, TouchTime) : 0);
   }
 
   /// The time counts from the lifting of the finger.
@@ -83,7 +84,8 @@ Draft Tiles(const MoveDemo& demo, Players& players) {
       const MoveDemo::Spot spot{column, row};
       const Draft tile = Placed(kit::Picture("tiles_0/0", Vec2{Side}), CentreOf(demo, spot));
       tiles.Child(tile.Child(kit::Picture(fmt::format("tiles_0/{}", face), Vec2{Side})));
-      if (row == demo.pressed.row && column >= demo.pressed.column) players.sliders.push_back({&*tile, CentreOf(demo, spot)});
+      if (row == demo.pressed.row && column >= demo.pressed.column)
+        players.sliders.push_back({&*tile, CentreOf(demo, spot)});
       if (spot == demo.pressed || spot == demo.twin) {
         Players::Twin& twin = players.twins[spot == demo.twin];
         tile.Bind(twin.tile).Child(kit::Picture("tile_highlight", Vec2{Side}).Bind(twin.highlight));

@@ -17,7 +17,9 @@ Draft Page(std::string title, const std::vector<Draft>& content) {
   return kit::Column({.spacing = 18, .align = Anchor::Top, .height = PageSize.y}, {heading}).Children(content);
 }
 
-Draft Explanation(std::string key, int lines) { return kit::Label(std::move(key), {.size = 38, .width = 760, .lines = lines}); }
+Draft Explanation(std::string key, int lines) {
+  return kit::Label(std::move(key), {.size = 38, .width = 760, .lines = lines});
+}
 
 Draft TapPage(UIHow2Play& panel) {
   const MoveDemo neighbours{.faces = {{5, 32, 32, 12, 21}, {28, 3, 36, 15, 8}}, .pressed = {1, 0}, .twin = {2, 0}};
@@ -48,7 +50,7 @@ Draft Tip(std::string_view picture, std::string name, std::string key) {
   const kit::LabelOptions text{
       .style = kit::Style::Small, .size = 36, .align = kit::Align::Left, .width = Width, .lines = 3};
   return kit::Card(262, 790).Children({
-      kit::Picture(picture, {190, 190}).Pin(Anchor::Left, 30),
+      kit::Picture(picture, {220, 190}).Pin(Anchor::Left, 16),
       kit::Label(std::move(name), heading).Pin(Anchor::TopLeft, Left, -28),
       kit::Label(std::move(key), text).Pin(Anchor::BottomLeft, Left, 22),
   });

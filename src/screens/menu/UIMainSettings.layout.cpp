@@ -11,7 +11,8 @@ namespace {
 
 /// One of the two buttons that lead out of the game.
 Draft Outbound(std::string name, std::string icon, std::string key) {
-  return kit::Button(std::move(name), {.text = std::move(key), .size = kit::ButtonSize::Small, .width = 412, .icon = std::move(icon)});
+  return kit::Button(std::move(name),
+                     {.text = std::move(key), .size = kit::ButtonSize::Small, .width = 412, .icon = std::move(icon)});
 }
 
 }  // namespace
@@ -29,10 +30,11 @@ Draft MainSettingsLayout() {
       LinkRowLayout("btnLanguage", "icon_language", "language", &panel.txtLanguage).Bind(panel.btnLanguage),
       LinkRowLayout("btnH2P", "icon_help", "how_to_play").Bind(panel.btnH2P),
       kit::Gap(0),
-      kit::Row({.spacing = 8}, {
-                       Outbound("btnContactUs", "icon_mail_white", "contact_us").Bind(panel.btnContactUs),
-                       Outbound("btnPrivacy", "icon_shield_white", "privacy_policy").Bind(panel.btnPrivacy),
-                   }),
+      kit::Row({.spacing = 8},
+               {
+                   Outbound("btnContactUs", "icon_mail_white", "contact_us").Bind(panel.btnContactUs),
+                   Outbound("btnPrivacy", "icon_shield_white", "privacy_policy").Bind(panel.btnPrivacy),
+               }),
       kit::DynamicLabel({.style = kit::Style::Small}).Bind(panel.txtVersion),
   });
   return root;

@@ -11,7 +11,8 @@ namespace radever {
 void UIProfile::OnCreate() {
   PopUIPanel::OnCreate();
   auto& profile = GetService<IProfileService>();
-  for (const int id : profile.GetAvatars()) Instantiate<ProfileIconItem>(iconTemplate, content).Init(id, profile.Avatar());
+  for (const int id : profile.GetAvatars())
+    Instantiate<ProfileIconItem>(iconTemplate, content).Init(id, profile.Avatar());
   inputName->SetText(profile.Name().Value());
   inputName->onEndEdit.Add(this, &UIProfile::OnNameChanged);
   profile.Avatar().RegisterAndInvoke(this, &UIProfile::OnAvatarChanged);
