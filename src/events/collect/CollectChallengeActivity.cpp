@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "events/collect/CollectPopUps.h"
 #include "events/collect/ICollectChallengeService.h"
 #include "platform/Log.h"
 #include "player/rewards/RewardKinds.h"
 #include "screens/flow/FlowEvents.h"
+#include "ui/panels/IUIService.h"
 
 namespace radever {
 namespace {
@@ -57,6 +59,16 @@ void CollectChallengeActivity::UpdateNpcs() {
 Task<> CollectChallengeActivity::CollectTask() {
   if (!CheckLegal()) co_return Log::Info("{} is illegal.", Name());
   UpdateNpcs();
+  const int rank = ToNewRank(playerScore);
+  if (rank > LowestPaidRank) co_return;
+
+  auto& ui = GetService<IUIService>();
+  co_await ui.ShowUIAsync<UICollectChallengeEnd>([this, rank](UICollectChallengeEnd& popUp) {
+    popUp.Init(GetRwds(rank), rank, GetScoreType(), {this, &CollectChallengeActivity::OnReset});
+  });
+  co_await ui.WaitUntilUIHideEnd<UICollectChallengeEnd>();
+  // Paying resets the activity. A pop-up that was swept away unpaid leaves the prize due.
+  if (canTryCollect) throw Cancelled{};
 }
 
 }  // namespace radever
