@@ -51,6 +51,10 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("UI/UIDailyQuestsWinPop", LAYOUT(DailyQuestsWinPopLayout));
   catalogue.Register("UI/UILoginReward", LAYOUT(LoginRewardLayout));
   catalogue.Register("UI/UIGetADProp", LAYOUT(GetADPropLayout));
+  catalogue.Register("UI/UICollectChallenge", LAYOUT(CollectChallengeLayout));
+  catalogue.Register("UI/UICollectChallengeEntry", LAYOUT(CollectChallengeEntryLayout));
+  catalogue.Register("UI/UICollectChallengeHelp", LAYOUT(CollectChallengeHelpLayout));
+  catalogue.Register("UI/UICollectChallengeEnd", LAYOUT(CollectChallengeEndLayout));
   catalogue.Register("UI/UINormalWin", LAYOUT(NormalWinLayout));
   catalogue.Register("UI/UIDailyWin", LAYOUT(DailyWinLayout));
   catalogue.Register("UI/UILose", LAYOUT(LoseLayout));

@@ -7,6 +7,7 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/CanvasGroup.h"
+#include "events/collect/CollectChallengeCollector.h"
 #include "player/messages/PairPopUps.h"
 #include "player/reddot/RedDotUI.h"
 #include "screens/game/PropButtons.h"
@@ -39,7 +40,7 @@ Draft TopBar(UIGame& panel) {
       });
 }
 
-/// The props take the middle; the combo counter has the right end, and the left end is free for a live event.
+/// The props take the middle; the combo counter has the right end, and the Collect Challenge the left one.
 Draft PropBar(BabyPeriod& baby) {
   const Draft hint = PropBtnHintLayout().Bind(baby.btnHint);
   const Draft props = kit::Row({.spacing = 30}, {
@@ -47,7 +48,7 @@ Draft PropBar(BabyPeriod& baby) {
                                                     Draft{"HintSlot"}.Size(hint->Size()).Child(hint),
                                                     PropBtnShuffleLayout(),
                                                 });
-  return Bar("PropBar", Anchor::Bottom, PropBarHeight, BannerHeight).Children({props.At(0, -10)});
+  return Bar("PropBar", Anchor::Bottom, PropBarHeight, BannerHeight).Children({CollectChallengeCollectorLayout().Pin(Anchor::Left, 8), props.At(0, -10)});
 }
 
 Draft InvalidMoveText(BabyPeriod& baby) {
