@@ -17,8 +17,8 @@ constexpr float Raised = 4;
 constexpr float AvatarSize = 108;
 
 struct Columns {
-  float avatar;    ///< Its centre, from the left.
-  float nameEnd;   ///< These two are from the right.
+  float avatar;   ///< Its centre, from the left.
+  float nameEnd;  ///< These two are from the right.
   float itemIcon;
 };
 
@@ -34,14 +34,18 @@ Draft Panel(ActivityRankItem& item, const Draft& avatar, const Columns& columns)
   const Draft rank = kit::DynamicLabel({.size = 50, .width = 84}).Bind(item.txtRank);
   const Draft name = kit::DynamicLabel({.size = 40, .align = kit::Align::Left}).Bind(item.txtName);
   const Draft score = kit::DynamicLabel({.size = 46, .width = columns.itemIcon - 78}).Bind(item.txtScore);
-  return kit::Plate("rank_row_rival_0", {}).Stretch().Bind(item.imgBg).Children({
-      rank.Anchored(Anchor::Left).At(80, Raised + 2),
-      avatar.Bind(item.imgIcon).Anchored(Anchor::Left).At(columns.avatar, Raised),
-      name.Stretch({columns.avatar + AvatarSize / 2 + 18, 14, columns.nameEnd, 14 + 2 * Raised}),
-      kit::Plate("rounded", {columns.itemIcon - 30, 68}, Color::Hex(0x3A1A00, 0.1f)).Pin(Anchor::Right, -30, Raised),
-      kit::Picture({}).Scaled(0.9f).Anchored(Anchor::Right).At(-columns.itemIcon, Raised).Bind(item.imgScore),
-      score.Pin(Anchor::Right, -38, Raised + 1),
-  });
+  return kit::Plate("rank_row_rival_0", {})
+      .Stretch()
+      .Bind(item.imgBg)
+      .Children({
+          rank.Anchored(Anchor::Left).At(80, Raised + 2),
+          avatar.Bind(item.imgIcon).Anchored(Anchor::Left).At(columns.avatar, Raised),
+          name.Stretch({columns.avatar + AvatarSize / 2 + 18, 14, columns.nameEnd, 14 + 2 * Raised}),
+          kit::Plate("rounded", {columns.itemIcon - 30, 68}, Color::Hex(0x3A1A00, 0.1f))
+              .Pin(Anchor::Right, -30, Raised),
+          kit::Picture({}).Scaled(0.9f).Anchored(Anchor::Right).At(-columns.itemIcon, Raised).Bind(item.imgScore),
+          score.Pin(Anchor::Right, -38, Raised + 1),
+      });
 }
 
 }  // namespace

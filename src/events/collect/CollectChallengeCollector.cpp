@@ -104,11 +104,14 @@ Draft CollectChallengeCollectorLayout() {
   auto& collector = root.Add<CollectChallengeCollector>();
   return root.Children({
       Draft{"IconRoot"}.At(itemPlace.x, itemPlace.y).Bind(collector.iconRoot),
-      kit::Plate("hud_plate", {200, 120}).With<CanvasGroup>().Bind(collector.rt).Children({
-          kit::Picture("glow", {150, 150}, kit::palette::Gold).At(itemPlace.x, itemPlace.y),
-          CollectItemLayout(112).At(itemPlace.x, itemPlace.y).Bind(collector.img),
-          kit::DynamicLabel({.style = kit::Style::Outlined, .size = 60, .width = 76}).At(48, 2).Bind(collector.txt),
-      }),
+      kit::Plate("hud_plate", {200, 120})
+          .With<CanvasGroup>()
+          .Bind(collector.rt)
+          .Children({
+              kit::Picture("glow", {150, 150}, kit::palette::Gold).At(itemPlace.x, itemPlace.y),
+              CollectItemLayout(112).At(itemPlace.x, itemPlace.y).Bind(collector.img),
+              kit::DynamicLabel({.style = kit::Style::Outlined, .size = 60, .width = 76}).At(48, 2).Bind(collector.txt),
+          }),
   });
 }
 

@@ -31,7 +31,7 @@ void UICollectChallengeEntry::OnStartClick() {
   activity->Join();
   if (!activity->IsParticipating(DateTime::Now())) return;
   for (const GameMode mode : {GameMode::Normal, GameMode::Hard}) GetService<IGameSaveService>().ClearSave(mode);
-  SendCommand<CmdMainNormalPlay>().Forget();
+  SendCommand<CmdMainNormalPlay>();
   SendEvent(CancelEntryMainEvent{});
 }
 

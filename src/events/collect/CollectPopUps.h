@@ -44,7 +44,8 @@ class UICollectChallengeHelp final : public PopUIPanel {
 /// Hands over the prize of a finished challenge, once. Only collecting it closes the pop-up.
 class UICollectChallengeEnd final : public PopUIPanel {
  public:
-  /// Call it from the show's `onInit`. `onPaid` runs in the frame of the payout, so that what it stores is saved with it.
+  /// Call it from the show's `onInit`. `onPaid` runs in the frame of the payout, so that what it stores is saved with
+  /// it.
   void Init(Rewards prize, int rank, int scoreType, Handler<> onPaid);
 
   Button* btnCollect = nullptr;

@@ -20,16 +20,15 @@ Draft Arrow() { return kit::Picture("icon_right", {48, 48}); }
 
 /// Pair the items, climb the ranking, win a chest.
 Draft RulesPicture() {
-  return kit::Card(280).Child(kit::Row(
-      {.spacing = 0},
-      {
-          Fanned({GoldenTile().Rotated(10).At(-36, 24), GoldenTile().Rotated(-8).At(38, -24)}),
-          Arrow(),
-          Fanned({kit::Picture("rank_2").At(-62, -30), kit::Picture("rank_3").At(62, -30),
-                  kit::Picture("rank_1").Scaled(1.3f).At(0, 18)}),
-          Arrow(),
-          Fanned({kit::Picture("chest_gold_open", {216, 216})}),
-      }));
+  return kit::Card(280).Child(
+      kit::Row({.spacing = 0}, {
+                                   Fanned({GoldenTile().Rotated(10).At(-36, 24), GoldenTile().Rotated(-8).At(38, -24)}),
+                                   Arrow(),
+                                   Fanned({kit::Picture("rank_2").At(-62, -30), kit::Picture("rank_3").At(62, -30),
+                                           kit::Picture("rank_1").Scaled(1.3f).At(0, 18)}),
+                                   Arrow(),
+                                   Fanned({kit::Picture("chest_gold_open", {216, 216})}),
+                               }));
 }
 
 }  // namespace
@@ -39,11 +38,12 @@ Draft CollectChallengeEntryLayout() {
   panel.txtTitle = kit::Part<Text>(root, "txtTitle");
   const Draft help = kit::Disc("btnHelp", {.icon = "icon_help", .size = 112}).Bind(panel.btnHelp);
   body.Children({
-      kit::Plate("rank_night", {kit::ContentWidth, 470}).Children({
-          CollectDecoLayout().At(0, 10),
-          help.Anchored(Anchor::TopLeft).At(78, -78),
-          CountdownLayout(ActivityCountdown::AtEnd::Zero).Anchored(Anchor::Bottom).Bind(panel.countdown),
-      }),
+      kit::Plate("rank_night", {kit::ContentWidth, 470})
+          .Children({
+              CollectDecoLayout().At(0, 10),
+              help.Anchored(Anchor::TopLeft).At(78, -78),
+              CountdownLayout(ActivityCountdown::AtEnd::Zero).Anchored(Anchor::Bottom).Bind(panel.countdown),
+          }),
       kit::Gap(16),
       kit::Paragraph({}).Bind(panel.txtDesc),
       kit::Button("btnStart", {.text = "start"}).Bind(panel.btnStart),
@@ -57,7 +57,7 @@ Draft CollectChallengeHelpLayout() {
   body.Children({
       RulesPicture(),
       kit::Paragraph({}).Bind(panel.txtDesc),
-      kit::Button("btnOk", {.text = "ok"}).Bind(panel.moreBtnBacks),
+      kit::Button("btnOk", {.text = "got_it"}).Bind(panel.moreBtnBacks),
   });
   return root;
 }
@@ -68,10 +68,11 @@ Draft CollectChallengeEndLayout() {
   panel.closeSprites = PrizeChests{"closed"};
   panel.openSprites = PrizeChests{"open"};
   body.Children({
-      kit::Plate("rank_night", {kit::ContentWidth, 470}).Children({
-          kit::Rays(520),
-          NormalChestLayout(360).Bind(panel.chestAnim),
-      }),
+      kit::Plate("rank_night", {kit::ContentWidth, 470})
+          .Children({
+              kit::Rays(520),
+              NormalChestLayout(360).Bind(panel.chestAnim),
+          }),
       kit::Paragraph({}).Bind(panel.txtDesc),
       kit::Button("btnCollect", {.text = "collect", .tone = Tone::Gold}).Bind(panel.btnCollect),
   });

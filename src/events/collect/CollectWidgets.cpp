@@ -50,16 +50,19 @@ Draft CountdownLayout(ActivityCountdown::AtEnd atEnd) {
 
 Draft CollectItemLayout(float size) {
   constexpr float nativeSize = 100;
-  return Draft{"Item"}.Size(size, size).Child(
-      kit::Picture({}).With<CollectChallengeTypeItem>().Scaled(size / nativeSize));
+  return Draft{"Item"}
+      .Size(size, size)
+      .Child(kit::Picture({}).With<CollectChallengeTypeItem>().Scaled(size / nativeSize));
 }
 
 Draft CollectDecoLayout(float scale) {
   constexpr Vec2 nativeSize{560, 390};
-  return Draft{"Deco"}.Size(nativeSize * scale).Children({
-      kit::Rays(540 * scale),
-      kit::Picture({}).With<CollectChallengeDeco>().Scaled(scale),
-  });
+  return Draft{"Deco"}
+      .Size(nativeSize * scale)
+      .Children({
+          kit::Rays(540 * scale),
+          kit::Picture({}).With<CollectChallengeDeco>().Scaled(scale),
+      });
 }
 
 }  // namespace radever

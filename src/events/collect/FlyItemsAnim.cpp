@@ -74,11 +74,12 @@ Sequence FlyItemsAnim::TextSequence() {
 
 void QueueEdgeSparkles(const GameComponent& sender, const Node& node, float rate, int sortingOrder) {
   const Vec2 size = node.Size() * node.WorldScale();
-  sender.GetService<IParticleSystemService>().QueueParticle("rect_0", node.Position(), 1, [=](ParticleSystem& sparkles) {
-    sparkles.effect.shape.size = size;
-    sparkles.effect.rate = rate;
-    SetSortingBelow(sparkles.GetNode(), SortingLayer::UI, sortingOrder);
-  });
+  sender.GetService<IParticleSystemService>().QueueParticle(
+      "rect_0", node.Position(), 1, [=](ParticleSystem& sparkles) {
+        sparkles.effect.shape.size = size;
+        sparkles.effect.rate = rate;
+        SetSortingBelow(sparkles.GetNode(), SortingLayer::UI, sortingOrder);
+      });
 }
 
 Draft FlyItemsLayout() {

@@ -12,6 +12,7 @@
 #include "events/collect/CollectChallengeActivity.h"
 #include "events/collect/CollectWidgets.h"
 #include "events/collect/FlyItemsAnim.h"
+#include "events/collect/ICollectChallengeService.h"
 #include "player/audio/IAudioService.h"
 #include "player/localization/ILocalizationService.h"
 #include "ui/panels/AbstractUIPanel.h"
@@ -23,7 +24,9 @@ namespace {
 constexpr float LongestClimb = 49;
 
 ActivityRankItem& RowAt(const InfiniteScroller& list, int index) {
-  return Ref<IInfiniteScrollerCellView>{list.GetCellViewAtDataIndex(index)}->SceneObject().Require<ActivityRankItem>();
+  return Ref<IInfiniteScrollerCellView> {
+    list.GetCellViewAtDataIndex(index)
+  } -> SceneObject().Require<ActivityRankItem>();
 }
 
 void CentreOn(InfiniteScroller& list, int index, float seconds = 0) {
@@ -45,6 +48,16 @@ IInfiniteScrollerCellView* RankScrollerDelegate::GetCellView(InfiniteScroller& s
   item->Panel().SetScale(1);
   item->Init(datas[dataIndex], scoreType);
   return item;
+}
+
+RankActivityRankUpAnim* RankActivityRankUpAnim::CreateIfEarned(const GameComponent& parent) {
+  auto& challenge = parent.GetService<ICollectChallengeService>();
+  const int gathered = challenge.InGameCollectChallengeItemCount();
+  auto* activity = challenge.Unlocked() ? challenge.TryGetCurrentCollectChallengeActivity() : nullptr;
+  if (!activity || !activity->IsParticipating(DateTime::Now()) || gathered <= 0) return nullptr;
+  auto& anim = Instantiate<RankActivityRankUpAnim>(RankUpAnimLayout(), &parent.GetNode());
+  anim.Init(*activity, gathered);
+  return &anim;
 }
 
 void RankActivityRankUpAnim::OnCreate() {
@@ -106,7 +119,8 @@ Tween RankActivityRankUpAnim::ShowCloseButton() {
 void RankActivityRankUpAnim::CopyPlayerRow() {
   const ActivityRankItem& row = RowAt(*scrollerAnim, playerFrom);
   const Draft copy = before.itemTemplate.GetLayout()().With<Canvas>({.order = orderInLayer + 2});
-  playerRankItemCopy = &Instantiate<ActivityRankItem>(copy.Size(row.GetNode().Size()), scrollerAnim->GetNode().Parent());
+  playerRankItemCopy =
+      &Instantiate<ActivityRankItem>(copy.Size(row.GetNode().Size()), scrollerAnim->GetNode().Parent());
   playerRankItemCopy->Init(before.datas[playerFrom], before.scoreType);
   copy->SetPosition(row.GetNode().Position());
   row.Panel().SetScale(0);
@@ -130,7 +144,8 @@ Tween RankActivityRankUpAnim::Climb() {
   CentreOn(*scrollerAnim, playerTo, duration);
 
   const Sequence climb{*this};
-  climb.Append(tween::Move(playerRankItemCopy->GetNode(), RowAt(*scrollerReal, playerTo).GetNode().Position(), duration))
+  climb
+      .Append(tween::Move(playerRankItemCopy->GetNode(), RowAt(*scrollerReal, playerTo).GetNode().Position(), duration))
       .Join(playerRankItemCopy->DoScore(before.datas[playerFrom].score, after.datas[playerTo].score, duration));
   for (int i = 0; i < passed; ++i) {
     climb.InsertCallback(duration * TimeToCover((i + 0.5f) / passed), [this] { audio.PlaySfx(AudioKey::rank_scroll); });

@@ -26,6 +26,9 @@ class RankScrollerDelegate final : public IInfiniteScrollerDelegate {
 /// and climbs to its new place. It changes no score, and serves for one showing.
 class RankActivityRankUpAnim final : public GameComponent {
  public:
+  /// A prepared one over `parent`, if the game just won has raised the player's score; otherwise null.
+  static RankActivityRankUpAnim* CreateIfEarned(const GameComponent& parent);
+
   /// The activity's score already includes `scoreDelta`.
   void Init(CollectChallengeActivity& activity, int scoreDelta);
   /// Lasts until the player closes it, which they may do at any moment.

@@ -28,14 +28,16 @@ Draft List(std::string name, float alpha) {
 Draft RankUpAnimLayout() {
   const Draft root = Draft{"RankUpAnim"}.Stretch();
   auto& anim = root.Add<RankActivityRankUpAnim>();
-  const Draft table = kit::Plate("board_frame", ListSize + Vec2{60, 48}).At(0, -120).Children({
-      List("scrollerAnim", 1).Bind(anim.scrollerAnim),
-      List("scrollerReal", 0).Bind(anim.scrollerReal),
-      CountdownLayout(ActivityCountdown::AtEnd::Zero).Anchored(Anchor::Top).Bind(anim.countdown),
-  });
+  const Draft table =
+      kit::Plate("board_frame", ListSize + Vec2{60, 48})
+          .At(0, -120)
+          .Children({
+              List("scrollerAnim", 1).Bind(anim.scrollerAnim),
+              List("scrollerReal", 0).Bind(anim.scrollerReal),
+              CountdownLayout(ActivityCountdown::AtEnd::Zero).Anchored(Anchor::Top).Bind(anim.countdown),
+          });
   return root.Children({
-      kit::Backdrop("bg_4"),
-      kit::Dimmer(kit::palette::Dim.WithAlpha(0.3f)),
+      kit::Dimmer(Color::Clear()),
       CollectDecoLayout(0.95f).At(0, 520),
       kit::Ribbon({}).At(0, 760).Bind(anim.txtTitle),
       table,

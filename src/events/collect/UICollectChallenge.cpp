@@ -75,7 +75,7 @@ void UICollectChallenge::JumpToPlayer() {
                               {.cellOffset = -1, .tweenType = TweenType::linear, .tweenTime = 0.5f});
 }
 
-void UICollectChallenge::OnPlayClick() { SendCommand<CmdMainNormalPlay>().Forget(); }
+void UICollectChallenge::OnPlayClick() { SendCommand<CmdMainNormalPlay>(); }
 
 void UICollectChallenge::OnESCClick() { UI().ShowThenClosePrev<UIMain>(); }
 

@@ -48,7 +48,8 @@ Draft PropBar(BabyPeriod& baby) {
                                                     Draft{"HintSlot"}.Size(hint->Size()).Child(hint),
                                                     PropBtnShuffleLayout(),
                                                 });
-  return Bar("PropBar", Anchor::Bottom, PropBarHeight, BannerHeight).Children({CollectChallengeCollectorLayout().Pin(Anchor::Left, 8), props.At(0, -10)});
+  return Bar("PropBar", Anchor::Bottom, PropBarHeight, BannerHeight)
+      .Children({CollectChallengeCollectorLayout().Pin(Anchor::Left, 8), props.At(0, -10)});
 }
 
 Draft InvalidMoveText(BabyPeriod& baby) {

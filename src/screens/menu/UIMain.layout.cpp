@@ -4,6 +4,7 @@
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
+#include "events/collect/BtnActivityCollectChallenge.h"
 #include "screens/menu/LevelLockComponent.h"
 #include "screens/menu/MenuButtons.h"
 #include "ui/kit/Confirmation.h"
@@ -25,7 +26,7 @@ constexpr Place Theme{Anchor::TopRight, {-100, -110}};
 constexpr Place Quests{Anchor::Left, {138, 34}};
 constexpr Place Gifts{Anchor::Left, {138, -192}};
 constexpr Place Daily{Anchor::Center, {0, -172}};
-[[maybe_unused]] constexpr Place Collect{Anchor::Right, {-138, 34}};
+constexpr Place Collect{Anchor::Right, {-138, 34}};
 [[maybe_unused]] constexpr Place Tour{Anchor::Right, {-138, -192}};
 }  // namespace at
 
@@ -60,6 +61,7 @@ Draft MainLayout() {
       at::Quests(BtnQuestsLayout()),
       at::Gifts(BtnLoginRewardLayout()),
       at::Daily(LockedUntil(5, DailyChallengeDisc())),
+      at::Collect(LockedUntil(10, BtnActivityCollectChallengeLayout())),
       PlayButtons(),
   });
   return root;

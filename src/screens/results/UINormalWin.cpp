@@ -8,6 +8,7 @@
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Text.h"
 #include "engine/toolkit/UiTweens.h"
+#include "events/collect/RankActivityRankUpAnim.h"
 #include "player/audio/IAudioService.h"
 #include "player/localization/ILocalizationService.h"
 #include "player/rewards/ChestAnim.h"
@@ -33,11 +34,23 @@ Task<> UINormalWin::OnAnimationIn() {
   InitChestBar();
   winAnim->Replay();
   winAnim->SetSpeed(0);
+  auto* rankUp = RankActivityRankUpAnim::CreateIfEarned(*this);
   co_await tween::Fade(GetCanvasGroup(), 1, FadeInTime);
+  if (rankUp) co_await PlayRankUp(rankUp);
 
   winAnim->SetSpeed(1);
   GetService<IAudioService>().PlaySfx(AudioKey::win);
   co_await ShowParts();
+}
+
+Task<> UINormalWin::PlayRankUp(RankActivityRankUpAnim* rankUp) {
+  // The show's lock is lent out meanwhile, or the close button could not be pressed.
+  UI().SetLockInput(false);
+  GetCanvasGroup().SetInteractable(true);
+  co_await rankUp->Play();
+  GetCanvasGroup().SetInteractable(false);
+  UI().SetLockInput(true);
+  rankUp->GetNode().Destroy();
 }
 
 void UINormalWin::ShowPraiseLine() {

@@ -6,6 +6,7 @@ namespace radever {
 
 class Button;
 class ChestAnim;
+class RankActivityRankUpAnim;
 
 /// The result of a Normal or Hard level, shown once the win has been counted. Every fifth win it pays a chest.
 class UINormalWin final : public WinScreen {
@@ -22,6 +23,7 @@ class UINormalWin final : public WinScreen {
  private:
   void OnCreate() override;
   Task<> OnAnimationIn() override;
+  Task<> PlayRankUp(RankActivityRankUpAnim* rankUp);
   void ShowPraiseLine();
   void InitChestBar();
   Task<> OnNextClick();
