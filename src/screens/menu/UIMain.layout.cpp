@@ -1,10 +1,10 @@
 #include "screens/menu/UIMain.h"
 
 #include "engine/toolkit/Text.h"
+#include "events/collect/BtnActivityCollectChallenge.h"
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
-#include "events/collect/BtnActivityCollectChallenge.h"
 #include "screens/menu/LevelLockComponent.h"
 #include "screens/menu/MenuButtons.h"
 #include "ui/kit/Confirmation.h"
