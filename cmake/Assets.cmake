@@ -28,3 +28,23 @@ function(radever_pack target source output)
 endfunction()
 
 radever_pack(radever_assets "${PROJECT_SOURCE_DIR}/assets" "${PROJECT_BINARY_DIR}/share/radever")
+
+# The tour's weeks, in the order in which they come round. Medals are stored by week number, so a change of this list
+# changes the look of those already won.
+set(weeks blossom bamboo maple snow)
+list(TRANSFORM weeks PREPEND "${PROJECT_BINARY_DIR}/weeks/" OUTPUT_VARIABLE drawn)
+list(TRANSFORM drawn APPEND "/sprites.json" OUTPUT_VARIABLE indexes)
+file(GLOB languages CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/texts/*.json")
+set(server "${PROJECT_BINARY_DIR}/share/radever/bundles")
+set(map "${server}/radever-halyard/release/Android/bundle_map.json")
+add_custom_command(OUTPUT "${map}"
+                   COMMAND "${RADEVER_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/pack-weeks" "${server}"
+                           "${PROJECT_SOURCE_DIR}/assets/texts" ${drawn}
+                   DEPENDS "${PROJECT_SOURCE_DIR}/tools/pack-weeks" ${indexes} ${languages}
+                   COMMENT "Packing the weekly bundles" VERBATIM)
+add_custom_target(radever_bundles DEPENDS "${map}")
+foreach(week IN LISTS weeks)
+  radever_pack(radever_week_${week} "${PROJECT_SOURCE_DIR}/weeks/${week}" "${PROJECT_BINARY_DIR}/weeks/${week}")
+  add_dependencies(radever_bundles radever_week_${week})
+endforeach()
+add_dependencies(radever_assets radever_bundles)

@@ -58,6 +58,10 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("UI/UINormalWin", LAYOUT(NormalWinLayout));
   catalogue.Register("UI/UIDailyWin", LAYOUT(DailyWinLayout));
   catalogue.Register("UI/UILose", LAYOUT(LoseLayout));
+  catalogue.Register("UI/UITreasureTourMap", LAYOUT(TreasureTourMapLayout));
+  catalogue.Register("UI/UITreasureTourWin", LAYOUT(TreasureTourWinLayout));
+  catalogue.Register("UI/UITreasureTourNewPop", LAYOUT(TreasureTourNewPopLayout));
+  catalogue.Register("UI/UITreasureTourEnd", LAYOUT(TreasureTourEndLayout));
   catalogue.Register("UI/UIBeforeOpenAd", LAYOUT(BeforeOpenAdLayout));
   catalogue.Register("UI/UILoading", LAYOUT(LoadingLayout));
   catalogue.Register("UI/UIRwd", LAYOUT(RwdLayout));

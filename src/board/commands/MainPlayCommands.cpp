@@ -3,6 +3,7 @@
 #include "board/commands/StartCommands.h"
 #include "board/levels/INormalLevelService.h"
 #include "board/saves/IGameSaveService.h"
+#include "events/tour/ITreasureTourService.h"
 #include "platform/Log.h"
 #include "screens/game/UIGame.h"
 #include "ui/panels/IUIService.h"
@@ -48,6 +49,13 @@ void CmdMainHardPlay::Execute() {
   EnterGame(GetService<IUIService>(), [this] {
     if (TryResume(*this, GetService<IGameSaveService>().HasHardSave())) return;
     SendCommand<CmdStartHardLevel>({GetService<INormalLevelService>().CurrentHardLevel().Value(), BuildDelay});
+  });
+}
+
+void CmdMainTreasureTourPlay::Execute() {
+  EnterGame(GetService<IUIService>(), [this] {
+    if (TryResume(*this, GetService<IGameSaveService>().HasTreasureTourSave())) return;
+    SendCommand<CmdStartTreasureTour>({GetService<ITreasureTourService>().CurrentLevel().Value(), BuildDelay});
   });
 }
 

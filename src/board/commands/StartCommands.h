@@ -82,4 +82,9 @@ class CmdMainHardPlay : public AbstractCommand<> {
   void Execute() override;
 };
 
+class CmdMainTreasureTourPlay : public AbstractCommand<> {
+ public:
+  void Execute() override;
+};
+
 }  // namespace radever

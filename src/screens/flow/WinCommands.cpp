@@ -18,6 +18,7 @@
 #include "events/daily/IDailyChallengeService.h"
 #include "events/tour/ITreasureTourGamePlayService.h"
 #include "events/tour/ITreasureTourService.h"
+#include "events/tour/win/UITreasureTourWin.h"
 #include "framework/prefs/IPrefService.h"
 #include "platform/Attribution.h"
 #include "platform/Log.h"
@@ -110,6 +111,7 @@ Task<> CmdWin::WinTourBoard(GameMode mode) {
   }
   analytics->OnSpecialLevelEnd(level, true);
   currentLevel.SetValue(level + 1);
+  co_await ui->ShowUIAsync<UITreasureTourWin>([level](auto& screen) { screen.Init(level); }, InThisFrame);
 }
 
 void CmdWin::SendMilestoneEvents(int finishedTotalLevel) const {

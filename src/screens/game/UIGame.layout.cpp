@@ -1,4 +1,5 @@
 #include "screens/game/UIGame.h"
+#include "events/tour/goals/TreasureTourGoalCollector.h"
 
 #include "board/hud/BabyPeriod.h"
 #include "board/hud/DefaultContainer.h"
@@ -62,6 +63,7 @@ Draft InvalidMoveText(BabyPeriod& baby) {
 Draft HeadUpDisplays() {
   return Draft{"HeadUpDisplays"}.Stretch().Children({
       DefaultContainerLayout(),
+      TreasureTourGoalCollectorLayout(),
   });
 }
 

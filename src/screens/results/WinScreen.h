@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Draft.h"
@@ -41,6 +42,8 @@ class WinScreen : public FadeUIPanel {
 struct WinScreenParts {
   Draft emblem;   ///< Rises in front of the fan; at most 560 × 330.
   Draft caption;  ///< A line under the praise word.
+  /// In place of the score plate; it holds `goScore`.
+  std::optional<Draft> summary;
   std::vector<Draft> chests;
   Draft button;
 };

@@ -128,7 +128,7 @@ Draft DressWinScreen(const Draft& root, WinScreen& screen, const WinScreenParts&
           Celebration(parts.emblem).At(0, 400).Bind(screen.winAnim),
           popsIn(0.15f, kit::Picture({}).With<WinLocalizedImage>()).At(0, 385),
           fadesIn(0.25f, parts.caption).At(0, 235),
-          popsIn(0.3f, ScorePlate(screen)).At(0, 65),
+          popsIn(0.3f, parts.summary ? *parts.summary : ScorePlate(screen)).At(0, 65),
           fadesIn(0.35f, WinChestBarLayout(parts.chests).Bind(screen.winChestBar)).At(0, -195),
           popsIn(0.7f, parts.button).At(0, -460),
       });
