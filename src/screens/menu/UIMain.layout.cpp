@@ -2,6 +2,8 @@
 
 #include "engine/toolkit/Text.h"
 #include "events/collect/BtnActivityCollectChallenge.h"
+#include "events/tour/ITreasureTourService.h"
+#include "events/tour/map/BtnTreasureTour.h"
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
@@ -27,7 +29,7 @@ constexpr Place Quests{Anchor::Left, {138, 34}};
 constexpr Place Gifts{Anchor::Left, {138, -192}};
 constexpr Place Daily{Anchor::Center, {0, -172}};
 constexpr Place Collect{Anchor::Right, {-138, 34}};
-[[maybe_unused]] constexpr Place Tour{Anchor::Right, {-138, -192}};
+constexpr Place Tour{Anchor::Right, {-138, -192}};
 }  // namespace at
 
 Draft DailyChallengeDisc() {
@@ -62,6 +64,7 @@ Draft MainLayout() {
       at::Gifts(BtnLoginRewardLayout()),
       at::Daily(LockedUntil(5, DailyChallengeDisc())),
       at::Collect(LockedUntil(10, BtnActivityCollectChallengeLayout())),
+      at::Tour(LockedUntil(ITreasureTourService::UnlockedLevel, BtnTreasureTourLayout())),
       PlayButtons(),
   });
   return root;
