@@ -65,18 +65,32 @@ TEST_F(MenuTest, ALockedButtonIsDarkAndSaysWhenItOpens) {
   options.clock = "2026-03-05T09:00:00";
   OpenMenu();
   EXPECT_THAT(Texts(), Contains("05"));
-  const auto& disc = Find("BtnDailyChallenge").Require<Image>();
 
-  SetFinishedLevels(4);
-  Tap("BtnDailyChallenge");
-  Seconds(0.5);
-  EXPECT_EQ(TopPanel(), "UIMain");
-  EXPECT_THAT(Texts(), Contains("Win 5 levels to unlock"));
-  EXPECT_FLOAT_EQ(disc.GetColor().r, 0.6f);
+  for (const auto& [button, gate] : {std::pair{"BtnDailyChallenge", 5},
+                                     {"BtnQuests", 10},
+                                     {"BtnActivityCollectChallenge", 10},
+                                     {"BtnTreasureTour", 20}}) {
+    SCOPED_TRACE(button);
+    const auto& disc = Find(button).Require<Image>();
+    SetFinishedLevels(gate - 1);
+    Tap(button);
+    Seconds(0.5);
+    EXPECT_EQ(TopPanel(), "UIMain");
+    EXPECT_THAT(Texts(), Contains(fmt::format("Win {} levels to unlock", gate)));
+    EXPECT_FLOAT_EQ(disc.GetColor().r, 0.6f);
 
-  SetFinishedLevels(5);
-  EXPECT_FLOAT_EQ(disc.GetColor().r, 1);
-  EXPECT_FALSE(disc.GetNode().Find("icon_lock")->IsActive());
+    SetFinishedLevels(gate);
+    EXPECT_FLOAT_EQ(disc.GetColor().r, 1);
+    EXPECT_FALSE(disc.GetNode().Find("icon_lock")->IsActive());
+  }
+}
+
+TEST_F(MenuTest, TheGiftsAppearAfterFourLevels) {
+  OpenMenu();
+  for (const int finished : {3, 4}) {
+    SetFinishedLevels(finished);
+    EXPECT_EQ(CanTap("BtnLoginReward"), finished == 4);
+  }
 }
 
 TEST_F(MenuTest, AGroupShowsItsNodeOnlyWhileEveryConditionHolds) {
