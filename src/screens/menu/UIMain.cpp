@@ -3,12 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/toolkit/Button.h"
 #include "platform/Java.h"
+#include "screens/flow/CmdHandleEntryMain.h"
 
 namespace radever {
 
 void UIMain::OnESCClick() { UI().ShowUI<UIQuitConfirm>(); }
 
-Task<> UIMain::OnAnimationIn() { co_return; }
+Task<> UIMain::OnAnimationIn() {
+  SendCommand<CmdHandleEntryMain>().Forget();
+  co_return;
+}
 
 void UIQuitConfirm::OnCreate() {
   PopUIPanel::OnCreate();

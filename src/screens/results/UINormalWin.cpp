@@ -20,6 +20,23 @@
 #include "services/attribution/IAttributionStatusService.h"
 
 namespace radever {
+namespace {
+
+/// Lifts the input lock of a panel that is still opening, so that a button can be pressed. The lock is back however the
+/// wait ends, since the opening goes on to release it.
+class LentLock {
+ public:
+  explicit LentLock(IUIManager& manager) : ui(manager) { ui->SetLockInput(false); }
+  LentLock(const LentLock&) = delete;
+  ~LentLock() {
+    if (ui) ui->SetLockInput(true);
+  }
+
+ private:
+  Ref<IUIManager> ui;
+};
+
+}  // namespace
 
 void UINormalWin::OnCreate() {
   WinScreen::OnCreate();
@@ -44,12 +61,10 @@ Task<> UINormalWin::OnAnimationIn() {
 }
 
 Task<> UINormalWin::PlayRankUp(RankActivityRankUpAnim* rankUp) {
-  // The show's lock is lent out meanwhile, or the close button could not be pressed.
-  UI().SetLockInput(false);
+  const LentLock lent{UI()};
   GetCanvasGroup().SetInteractable(true);
   co_await rankUp->Play();
   GetCanvasGroup().SetInteractable(false);
-  UI().SetLockInput(true);
   rankUp->GetNode().Destroy();
 }
 
