@@ -57,6 +57,8 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("UI/UICollectChallengeEnd", LAYOUT(CollectChallengeEndLayout));
   catalogue.Register("UI/UINormalWin", LAYOUT(NormalWinLayout));
   catalogue.Register("UI/UIDailyWin", LAYOUT(DailyWinLayout));
+  catalogue.Register("UI/UIDailyChallenge", LAYOUT(DailyChallengeLayout));
+  catalogue.Register("UI/UIMedals", LAYOUT(MedalsLayout));
   catalogue.Register("UI/UILose", LAYOUT(LoseLayout));
   catalogue.Register("UI/UITreasureTourMap", LAYOUT(TreasureTourMapLayout));
   catalogue.Register("UI/UITreasureTourWin", LAYOUT(TreasureTourWinLayout));

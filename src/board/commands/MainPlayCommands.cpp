@@ -1,5 +1,4 @@
-#include <functional>
-
+#include "board/commands/EnterGame.h"
 #include "board/commands/StartCommands.h"
 #include "board/levels/INormalLevelService.h"
 #include "board/saves/IGameSaveService.h"
@@ -12,10 +11,17 @@
 namespace radever {
 namespace {
 
-/// The tiles wait for the loading transition to uncover the screen.
-constexpr float BuildDelay = 0.5f;
+Task<> ShowGameScreen(IUIService& ui, std::function<void()> startGame) {
+  ui.ClearAll();
+  co_await ui.ShowUIAsync<UIGame>([startGame](UIGame&) { startGame(); });
+}
 
-/// A saved game that fails to resume must not keep the player out of the level.
+}  // namespace
+
+void EnterGame(IUIService& ui, std::function<void()> startGame) {
+  UIExtension::Loading(ui, [&ui, startGame] { return ShowGameScreen(ui, startGame); }, /*showBanner=*/true);
+}
+
 bool TryResume(const ICanGetLocator& sender, const SavedGame& save) {
   if (!save) return false;
   try {
@@ -26,17 +32,6 @@ bool TryResume(const ICanGetLocator& sender, const SavedGame& save) {
     return false;
   }
 }
-
-Task<> ShowGameScreen(IUIService& ui, std::function<void()> startGame) {
-  ui.ClearAll();
-  co_await ui.ShowUIAsync<UIGame>([startGame](UIGame&) { startGame(); });
-}
-
-void EnterGame(IUIService& ui, std::function<void()> startGame) {
-  UIExtension::Loading(ui, [&ui, startGame] { return ShowGameScreen(ui, startGame); }, /*showBanner=*/true);
-}
-
-}  // namespace
 
 void CmdMainNormalPlay::Execute() {
   EnterGame(GetService<IUIService>(), [this] {

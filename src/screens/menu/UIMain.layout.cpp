@@ -4,6 +4,7 @@
 #include "events/collect/BtnActivityCollectChallenge.h"
 #include "events/tour/ITreasureTourService.h"
 #include "events/tour/map/BtnTreasureTour.h"
+#include "events/medals/MedalButtons.h"
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
@@ -23,7 +24,7 @@ struct Place {
 
 namespace at {
 constexpr Place Settings{Anchor::TopLeft, {100, -110}};
-[[maybe_unused]] constexpr Place Medals{Anchor::TopRight, {-246, -110}};
+constexpr Place Medals{Anchor::TopRight, {-246, -110}};
 constexpr Place Theme{Anchor::TopRight, {-100, -110}};
 constexpr Place Quests{Anchor::Left, {138, 34}};
 constexpr Place Gifts{Anchor::Left, {138, -192}};
@@ -57,6 +58,7 @@ Draft MainLayout() {
   body.Children({
       kit::Picture("logo").At(0, 380),
       at::Settings(kit::Disc("BtnMainSettings", {.icon = "icon_gear"}).With<BtnMainSettings>()),
+      at::Medals(kit::Disc("BtnMainMedal", {.icon = "icon_medal"}).With<BtnMainMedal>()),
       at::Theme(kit::Disc("BtnTheme", {.icon = "icon_palette"})
                     .With<BtnTheme>()
                     .Child(RedDotLayout(RedDotNames::MainMenuTheme))),
