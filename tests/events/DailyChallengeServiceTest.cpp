@@ -16,12 +16,9 @@ TEST_F(DailyChallengeServiceTest, ShowsTwelveMonthsAndUnlocksEveryDayUpToToday) 
     bool shown, unlocked;
     DateTime lastUnlocked;
   } cases[]{
-      {{2026, 3, 31, 23, 59}, true, true, {2026, 3, 31}},
-      {{2026, 4, 1}, false, false, {2026, 3, 31}},
-      {{2025, 4, 1}, true, true, {2025, 4, 30}},
-      {{2025, 3, 31}, false, true, {2025, 3, 31}},
-      {{2024, 2, 10}, false, true, {2024, 2, 29}},
-      {{2027, 1, 1}, false, false, {2026, 3, 31}},
+      {{2026, 3, 31, 23, 59}, true, true, {2026, 3, 31}}, {{2026, 4, 1}, false, false, {2026, 3, 31}},
+      {{2025, 4, 1}, true, true, {2025, 4, 30}},          {{2025, 3, 31}, false, true, {2025, 3, 31}},
+      {{2024, 2, 10}, false, true, {2024, 2, 29}},        {{2027, 1, 1}, false, false, {2026, 3, 31}},
   };
   for (const auto& [date, shown, unlocked, lastUnlocked] : cases) {
     SCOPED_TRACE(date.Format("yyyy-MM-dd"));

@@ -41,10 +41,10 @@ TEST_F(MedalsTest, MonthsStandThreeToARowUnderTheirYearsNewestFirst) {
   for (const Node& item : page.Children()) {
     shown.emplace_back(item.GetInChildren<Text>()->GetText(), item.AnchoredPosition().x, item.AnchoredPosition().y);
   }
-  EXPECT_THAT(shown, ElementsAre(FieldsAre("2025", 0, -85), FieldsAre("February", -321.5, -308),
-                                 FieldsAre("May", 0, -308), FieldsAre("November", 321.5, -308),
-                                 FieldsAre("December", -321.5, -729), FieldsAre("2024", 0, -1029),
-                                 FieldsAre("July", -321.5, -1252)));
+  EXPECT_THAT(shown,
+              ElementsAre(FieldsAre("2025", 0, -85), FieldsAre("February", -321.5, -308), FieldsAre("May", 0, -308),
+                          FieldsAre("November", 321.5, -308), FieldsAre("December", -321.5, -729),
+                          FieldsAre("2024", 0, -1029), FieldsAre("July", -321.5, -1252)));
   EXPECT_EQ(page.Size().y, 1552);
   EXPECT_THAT(Texts(), Not(Contains("No medals yet")));
 }

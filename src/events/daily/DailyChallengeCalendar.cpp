@@ -52,7 +52,9 @@ IInfiniteScrollerCellView* DailyChallengeCalendar::GetCellView(InfiniteScroller&
   return page;
 }
 
-void DailyChallengeCalendar::OnCurrentDateChange(const DateTime& date) { txtYearMonth->SetText(date.Format("MM/yyyy")); }
+void DailyChallengeCalendar::OnCurrentDateChange(const DateTime& date) {
+  txtYearMonth->SetText(date.Format("MM/yyyy"));
+}
 
 void DailyChallengeCalendar::Step(int monthsAhead) {
   GetService<IUIService>().LockFor(StepMilliseconds).Forget();

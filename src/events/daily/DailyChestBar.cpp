@@ -37,7 +37,8 @@ void DailyChestItem::OnBtnClick() {
   const Rewards preview{GetService<IRwdService>().GetDailyChestRwd(chestType)};
   const std::string condition = GetService<ILocalizationService>().Get("rwd_daily_req", req);
   GetService<IUIService>().ShowUI<UIRwd>([preview, condition](UIRwd& popUp) {
-    popUp.Init([condition](float, const Rewards&) { return condition; }, /*canDouble=*/false, /*animate=*/false, preview);
+    popUp.Init([condition](float, const Rewards&) { return condition; }, /*canDouble=*/false, /*animate=*/false,
+               preview);
   });
 }
 

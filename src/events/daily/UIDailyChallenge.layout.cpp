@@ -18,7 +18,8 @@ namespace {
 constexpr int Columns = DailyChallengeMonthItem::DaysInWeek;
 constexpr Vec2 DayCell{132, 126};
 constexpr float PageMargin = 12;
-constexpr Vec2 PageSize{DayCell.x * Columns + 2 * PageMargin, DayCell.y* DailyChallengeMonthItem::Weeks + 2 * PageMargin};
+constexpr Vec2 PageSize{DayCell.x * Columns + 2 * PageMargin,
+                        DayCell.y* DailyChallengeMonthItem::Weeks + 2 * PageMargin};
 constexpr Vec2 CrownSize{116, 97};
 
 Draft DayLayout() {
@@ -59,13 +60,16 @@ Draft Arrow(std::string name, std::string icon) {
 }
 
 Draft CalendarSheet(DailyChallengeCalendar& calendar) {
-  const Draft head = kit::Picture("calendar_head").Children({
-      kit::Picture("calendar_ring").At(-290, 78),
-      kit::Picture("calendar_ring").At(290, 78),
-      Arrow("btnPrev", "icon_left").At(-396, 0).Bind(calendar.btnPrev),
-      kit::DynamicLabel({.style = kit::Style::Title, .size = 68, .width = 440}).At(0, 6).Bind(calendar.txtYearMonth),
-      Arrow("btnNext", "icon_right").At(396, 0).Bind(calendar.btnNext),
-  });
+  const Draft head = kit::Picture("calendar_head")
+                         .Children({
+                             kit::Picture("calendar_ring").At(-290, 78),
+                             kit::Picture("calendar_ring").At(290, 78),
+                             Arrow("btnPrev", "icon_left").At(-396, 0).Bind(calendar.btnPrev),
+                             kit::DynamicLabel({.style = kit::Style::Title, .size = 68, .width = 440})
+                                 .At(0, 6)
+                                 .Bind(calendar.txtYearMonth),
+                             Arrow("btnNext", "icon_right").At(396, 0).Bind(calendar.btnNext),
+                         });
   const Draft pages = Draft{"Months"}
                           .Size(PageSize)
                           .With<RectMask>()
@@ -124,17 +128,21 @@ Draft PlayButton() {
 Draft DailyChallengeLayout() {
   auto [root, panel, body] = kit::Screen<UIDailyChallenge>({.themed = true});
   auto& calendar = body.Add<DailyChallengeCalendar>();
-  body.Bind(panel.calendar).Children({
-      kit::Rays(620, kit::palette::Cream).At(0, 640),
-      kit::Picture({}, {246, 290}).At(0, 622).Bind(calendar.imgIcon),
-      CalendarSheet(calendar).At(0, -242),
-      // After the sheet, so that the crown flies over it.
-      ChestBar().At(0, 388).Bind(calendar.dailyChestBar).Bind(panel.chestBar),
-      PlayButton().At(0, -850),
-      kit::Ribbon("daily_challenge", 720).Anchored(Anchor::Top).At(0, -116),
-      kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::TopLeft).At(100, -110).Bind(panel.btnBack),
-      kit::Disc("btnMedals", {.icon = "icon_medal"}).Anchored(Anchor::TopRight).At(-100, -110).Bind(panel.btnMedals),
-  });
+  body.Bind(panel.calendar)
+      .Children({
+          kit::Rays(620, kit::palette::Cream).At(0, 640),
+          kit::Picture({}, {246, 290}).At(0, 622).Bind(calendar.imgIcon),
+          CalendarSheet(calendar).At(0, -242),
+          // After the sheet, so that the crown flies over it.
+          ChestBar().At(0, 388).Bind(calendar.dailyChestBar).Bind(panel.chestBar),
+          PlayButton().At(0, -850),
+          kit::Ribbon("daily_challenge", 720).Anchored(Anchor::Top).At(0, -116),
+          kit::Disc("btnBack", {.icon = "icon_back"}).Anchored(Anchor::TopLeft).At(100, -110).Bind(panel.btnBack),
+          kit::Disc("btnMedals", {.icon = "icon_medal"})
+              .Anchored(Anchor::TopRight)
+              .At(-100, -110)
+              .Bind(panel.btnMedals),
+      });
   return root;
 }
 

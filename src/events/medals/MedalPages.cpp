@@ -33,7 +33,8 @@ void TreasureTourMedalPage::SetActive(bool active) {
   }
 
   for (const auto& [week, times] : GetService<ITreasureTourService>().MedalCountDict()) {
-    if (std::ranges::any_of(times, [](std::int64_t time) { return time > 0; })) weekMedalCounts.emplace_back(week, times);
+    if (std::ranges::any_of(times, [](std::int64_t time) { return time > 0; }))
+      weekMedalCounts.emplace_back(week, times);
   }
   std::ranges::sort(weekMedalCounts, std::greater{});
   goEmpty->SetActive(weekMedalCounts.empty());

@@ -29,7 +29,10 @@ Draft Tabs(UIMedals& panel) {
       .Children({
           highlight.At(-TabSize.x / 2, 0),
           PageTab("btnTreasureTour", "medals_tour").At(-TabSize.x / 2, 0).Bind(panel.btnTreasureTour).Bind(places),
-          PageTab("btnDailyChallenge", "daily_challenge").At(TabSize.x / 2, 0).Bind(panel.btnDailyChallenge).Bind(places),
+          PageTab("btnDailyChallenge", "daily_challenge")
+              .At(TabSize.x / 2, 0)
+              .Bind(panel.btnDailyChallenge)
+              .Bind(places),
       });
 }
 
@@ -67,11 +70,12 @@ Draft MonthMedalLayout() {
 
 Draft YearLayout() {
   const Draft root = Draft{"Year"}.Anchored(Anchor::Top);
-  const Draft heading = kit::Row({}, {
-      kit::Picture("divider", {320, 24}),
-      kit::DynamicLabel({.style = kit::Style::Title, .size = 64, .width = 220}).Bind(root.Add<YearText>().txt),
-      kit::Picture("divider", {320, 24}),
-  });
+  const Draft heading = kit::Row(
+      {}, {
+              kit::Picture("divider", {320, 24}),
+              kit::DynamicLabel({.style = kit::Style::Title, .size = 64, .width = 220}).Bind(root.Add<YearText>().txt),
+              kit::Picture("divider", {320, 24}),
+          });
   return root.Child(heading.At(0, 24));
 }
 

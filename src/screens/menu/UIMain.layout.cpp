@@ -2,9 +2,9 @@
 
 #include "engine/toolkit/Text.h"
 #include "events/collect/BtnActivityCollectChallenge.h"
+#include "events/medals/MedalButtons.h"
 #include "events/tour/ITreasureTourService.h"
 #include "events/tour/map/BtnTreasureTour.h"
-#include "events/medals/MedalButtons.h"
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
