@@ -64,6 +64,7 @@ void RegisterTemplates(Catalogue& catalogue) {
   catalogue.Register("UI/UITreasureTourWin", LAYOUT(TreasureTourWinLayout));
   catalogue.Register("UI/UITreasureTourNewPop", LAYOUT(TreasureTourNewPopLayout));
   catalogue.Register("UI/UITreasureTourEnd", LAYOUT(TreasureTourEndLayout));
+  catalogue.Register("UI/UIReview", LAYOUT(ReviewLayout));
   catalogue.Register("UI/UIBeforeOpenAd", LAYOUT(BeforeOpenAdLayout));
   catalogue.Register("UI/UILoading", LAYOUT(LoadingLayout));
   catalogue.Register("UI/UIRwd", LAYOUT(RwdLayout));

@@ -5,6 +5,8 @@
 #include "player/data/IFirstRunService.h"
 #include "player/localization/ILocalizationService.h"
 #include "player/messages/MessageCommands.h"
+#include "services/ads/bridge/IConfigUtilityClient.h"
+#include "services/ads/native/UniNativeAdObject.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/attribution/IAttributionStatusService.h"
 #include "ui/panels/IUIService.h"
@@ -49,6 +51,22 @@ Task<> ADService::RunReward(Handler<bool> onSucceed, RewardAdWhere where) {
   if (result == AdFlowResult::Completed) onSucceed(true);
   if (result == AdFlowResult::AdNotLoaded)
     SendCommand<CmdPopMsg>(GetService<ILocalizationService>().Get("ad_not_ready"));
+}
+
+Task<> ADService::ShowNativeAd(UniNativeAdObject& uniNativeAdObject) {
+  const Ref<UniNativeAdObject> view = uniNativeAdObject;
+  Log::Error("NativeAd Loading");
+  co_await WaitUntil([&] { return !view || Client().IsNativeAdLoaded(); });
+  if (!view) throw Cancelled{};
+  view->Reset();
+  try {
+    view->LoadResourceAndShowAd(Client().GetValidNativeAd());
+  } catch (const platform::JavaError& failure) {
+    Log::Error("The native ad could not be shown: {}", failure.what());
+    view->Reset();
+    throw Cancelled{};
+  }
+  co_await NextFrame();
 }
 
 Task<> ADService::BeforeOpenAd() {

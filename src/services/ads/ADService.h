@@ -18,6 +18,7 @@ class ADService final : public AbstractService, public ADManager, public IADServ
     RunReward(std::move(onSucceed), where).Forget();
   }
   void SetBanner(bool show) override { SetBannerVisibility(show, 0); }
+  Task<> ShowNativeAd(UniNativeAdObject& uniNativeAdObject) override;
 
  private:
   /// Ordinary players see none during their very first launch, nor before ten finished levels.

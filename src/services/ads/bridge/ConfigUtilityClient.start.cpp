@@ -71,7 +71,12 @@ void ConfigUtilityClient::initialAdManager() {
   Log::Info("Enter initialAdManager");
   if (adCreating.exchange(true)) return;
 
-  admanager.Call("setPreferedBannerSize", static_cast<int>(preferedBannerSize.load()));
+  try {
+    admanager.Call("setPreferedBannerSize", static_cast<int>(preferedBannerSize.load()));
+  } catch (const platform::JavaError& failure) {
+    Log::Error("The ads cannot be created: {}", failure.what());
+    return;
+  }
   const JavaObject mediationListener = MediationInitializeListener([this] {
     Log::Info("max finished");
     maxFinished = true;
