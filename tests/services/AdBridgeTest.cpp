@@ -40,18 +40,19 @@ TEST_F(AdBridgeTest, StartsTheSdkInOrderAndOnTheRightThreads) {
 
 TEST_F(AdBridgeTest, HandsOverTheLocalConfigurationByteForByte) {
   Start();
-  EXPECT_EQ(std::get<std::string>(Java().Calls("initialize").at(0).args.at(2)),
-            R"({"ad":{"banner":{"type":"priority","ad":[{"type":"max","id":"3e7b1f0c9a4d26e5","valid":"30"},)"
-            R"({"type":"google","id":"ca-app-pub-4172630958214406/2093815547","valid":"30"}]},)"
-            R"("inter":{"type":"priority","ad":[{"type":"max","id":"d2a9e4f71c08b35e"},)"
-            R"({"type":"google","id":"ca-app-pub-4172630958214406/7731902518"}]},)"
-            R"("_rewarded":{"type":"priority","ad":[{"type":"max","id":"07c3b5e9d1f24a6b"},)"
-            R"({"type":"google","id":"ca-app-pub-4172630958214406/1620487739"}]},)"
-            R"("open":{"type":"priority","ad":[{"type":"max","id":"9b1e6c3a0d5f782c"},)"
-            R"({"type":"google","id":"ca-app-pub-4172630958214406/5308129974"}]},)"
-            R"("_config":[{"type":"max_aps","appid":"3a9c5e17-6b2f-4d08-9e41-27f0c6d8b5a3",)"
-            R"("banenrad":"b84f1d2e-93a7-4c5b-8f02-5e6a1c7d9b40","leaderad":"0c5e7a92-4f1b-4e8d-a6c3-91d2b7f4e058",)"
-            R"("interad":"e2b6d05a-7c3f-4a19-b8e4-6f0a3d1c52b7","rewardad":"5d1f3b8c-2e6a-4f07-9c4d-8a3e7b0f16c2"}]}})");
+  EXPECT_EQ(
+      std::get<std::string>(Java().Calls("initialize").at(0).args.at(2)),
+      R"({"ad":{"banner":{"type":"priority","ad":[{"type":"max","id":"3e7b1f0c9a4d26e5","valid":"30"},)"
+      R"({"type":"google","id":"ca-app-pub-4172630958214406/2093815547","valid":"30"}]},)"
+      R"("inter":{"type":"priority","ad":[{"type":"max","id":"d2a9e4f71c08b35e"},)"
+      R"({"type":"google","id":"ca-app-pub-4172630958214406/7731902518"}]},)"
+      R"("_rewarded":{"type":"priority","ad":[{"type":"max","id":"07c3b5e9d1f24a6b"},)"
+      R"({"type":"google","id":"ca-app-pub-4172630958214406/1620487739"}]},)"
+      R"("open":{"type":"priority","ad":[{"type":"max","id":"9b1e6c3a0d5f782c"},)"
+      R"({"type":"google","id":"ca-app-pub-4172630958214406/5308129974"}]},)"
+      R"("_config":[{"type":"max_aps","appid":"3a9c5e17-6b2f-4d08-9e41-27f0c6d8b5a3",)"
+      R"("banenrad":"b84f1d2e-93a7-4c5b-8f02-5e6a1c7d9b40","leaderad":"0c5e7a92-4f1b-4e8d-a6c3-91d2b7f4e058",)"
+      R"("interad":"e2b6d05a-7c3f-4a19-b8e4-6f0a3d1c52b7","rewardad":"5d1f3b8c-2e6a-4f07-9c4d-8a3e7b0f16c2"}]}})");
 }
 
 TEST_F(AdBridgeTest, TheConfigurationCentresNoticeCreatesTheAdsAtOnceAndOnlyOnce) {

@@ -50,11 +50,7 @@ const Circumstance Circumstances[]{
      .interstitial = Completed,
      .rewarded = AdNotCompleted,
      .appOpen = true},
-    {.name = "Throwing",
-     .before = BreakShows,
-     .interstitial = AdNotLoaded,
-     .rewarded = AdNotLoaded,
-     .appOpen = false},
+    {.name = "Throwing", .before = BreakShows, .interstitial = AdNotLoaded, .rewarded = AdNotLoaded, .appOpen = false},
     {.name = "CoolingDown",
      .before = [](AdsTest& test) { test.Ads().SetCoolDown(30); },
      .interstitial = AdCoolingDown,
@@ -101,7 +97,8 @@ TEST_P(AdFlowTest, RewardedPaysOnlyWhenWatched) {
   Ads().ShowReward({&Ads(), [&](bool) { ++paid; }}, RewardAdWhere::hint_ad);
   EXPECT_EQ(UI().IsLockInput(), expected != AdNotLoaded);
   Frames(2);
-  EXPECT_EQ(std::ranges::count(Texts(), GetService<ILocalizationService>().Get("ad_not_ready")), expected == AdNotLoaded);
+  EXPECT_EQ(std::ranges::count(Texts(), GetService<ILocalizationService>().Get("ad_not_ready")),
+            expected == AdNotLoaded);
 
   PlayOut();
   EXPECT_EQ(paid, expected == Completed);

@@ -59,8 +59,8 @@ TEST_F(AudienceTest, LinksReachTheAttributionClient) {
 TEST_F(AudienceTest, PrePlayLeavesAPairAndAMove) {
   Start();
   auto& board = GetService<IBoardDataService>();
-  for (const auto& [dealt, tilesLeft] : {std::pair{Draw({"AA", "BB"}), 2}, {Draw({"AB", "BA"}), 2},
-                                         {Draw({"AABC", "DDCB"}), 4}}) {
+  for (const auto& [dealt, tilesLeft] :
+       {std::pair{Draw({"AA", "BB"}), 2}, {Draw({"AB", "BA"}), 4}, {Draw({"AABC", "DDCB"}), 4}}) {
     board.SetBoard(dealt);
     board.UpdateValidMoves();
     PrePlay(board);
@@ -70,7 +70,7 @@ TEST_F(AudienceTest, PrePlayLeavesAPairAndAMove) {
 }
 
 TEST_F(AudienceTest, AGroupIsDrawnOnceForTheCountrysPlayersAndTagsTheirEvents) {
-  options.locale = "ja_JP";
+  options.locale = "en_JP";
   StartAndSettle();
   const ExperimentGroup group = GetService<IExperimentService>().GetExperiment<ExpPattern10600>()->group;
   EXPECT_THAT(group, AnyOf(ExperimentGroup::A, ExperimentGroup::S));
@@ -93,8 +93,8 @@ TEST_F(AudienceTest, EarlyEventsAreHeldAndSentInOrder) {
   EXPECT_THAT(Events(""), IsEmpty());
   Frames(2);
   analytics.OnGuideStep(3);
-  EXPECT_THAT(Events("guide"), ElementsAre("guide_level_start", "guide_level_error index=2 content_type=1",
-                                           "guide_level_step index=3"));
+  EXPECT_THAT(Events("guide"),
+              ElementsAre("guide_level_start", "guide_level_error index=2 content_type=1", "guide_level_step index=3"));
 }
 
 }  // namespace

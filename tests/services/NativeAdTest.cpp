@@ -52,6 +52,7 @@ TEST_F(NativeAdTest, TheSdksViewLiesOverThePlaceAndGivesWayToAPopUp) {
 TEST_F(NativeAdTest, AnAdIsReleasedWhenItIsReplacedAndWhenItsPlaceGoes) {
   Node& screen = Place();
   Device().Window().SetFocused(false);
+  Frames();
   screen.SetActive(false);
   Frames(8);
   EXPECT_THAT(Java().Calls("destroy"), SizeIs(1));

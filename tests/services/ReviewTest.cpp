@@ -28,7 +28,8 @@ TEST_F(ReviewTest, FiveStarsOpenTheStorePageUnlessTheStoresOwnFlowWorks) {
     const char *requestError, *launchError;
     size_t pagesOpened;
   };
-  for (const auto& [requestError, launchError, pagesOpened] : {Case{"Offline", "", 1}, {"", "Broken", 1}, {"", "", 0}}) {
+  for (const auto& [requestError, launchError, pagesOpened] :
+       {Case{"Offline", "", 1}, {"", "Broken", 1}, {"", "", 0}}) {
     Device().Reviews().requestError = requestError;
     Device().Reviews().launchError = launchError;
     Store().SetInt("HasRating", 0);

@@ -28,6 +28,7 @@
 #include "screens/flow/NumberedLevel.h"
 #include "screens/results/UIDailyWin.h"
 #include "screens/results/UINormalWin.h"
+#include "screens/review/UIReview.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "ui/panels/IUIService.h"
 
@@ -90,6 +91,10 @@ Task<> CmdWin::WinNumberedLevel(GameMode mode) {
   level.Advance();
   SendMilestoneEvents(levels->FinishedTotalLevel().Value());
 
+  if (SendCommand<CmdCanShowReview>()) {
+    co_await ui->ShowUIAsync<UIReview>();
+    co_await ui->WaitUntilUIHideEnd<UIReview>();
+  }
   co_await ui->ShowUIAsync<UINormalWin>([maxPairs](UINormalWin& screen) { screen.Init(maxPairs); }, InThisFrame);
 }
 
@@ -124,6 +129,7 @@ void CmdWin::SendMilestoneEvents(int finishedTotalLevel) const {
 }
 
 bool CmdCanShowReview::Execute() {
+  if (UIReview::Reviewed()) return false;
   auto& prefs = GetService<IPrefService>();
   auto& reviewedLevels = GetService<IGameService>().ReviewedLevels();
   if (!reviewedLevels) reviewedLevels = InitReviewedLevels(prefs);

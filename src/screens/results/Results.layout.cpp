@@ -5,6 +5,7 @@
 #include "screens/results/UIDailyWin.h"
 #include "screens/results/UILose.h"
 #include "screens/results/UINormalWin.h"
+#include "services/ads/native/NativeAdObject.h"
 #include "ui/kit/Kit.h"
 
 namespace radever {
@@ -18,7 +19,8 @@ Draft NormalWinLayout() {
       .chests = {NormalChestLayout().Bind(screen.chest)},
       .button = kit::Button("btnNext", {.text = "next_level", .size = kit::ButtonSize::Large}).Bind(screen.btnNext),
   };
-  return DressWinScreen(root, screen, parts);
+  // Those who see the ad do not see the fan, whose place it takes.
+  return DressWinScreen(root, screen, parts).Child(NativeAdLayout().At(0, 700));
 }
 
 Draft DailyWinLayout() {

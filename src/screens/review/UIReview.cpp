@@ -47,7 +47,8 @@ void UIReview::SetReviewed(bool reviewed) { CurrentDevice().Preferences().SetInt
 
 void UIReview::OnCreate() {
   PopUIPanel::OnCreate();
-  for (int stars = 1; Button * button : starBtns) button->onClick.Add(this, [this, stars = stars++] { UpdateUI(stars); });
+  for (int stars = 1; Button * button : starBtns)
+    button->onClick.Add(this, [this, stars = stars++] { UpdateUI(stars); });
   feedBackBtn->onClick.Add(this, &UIReview::OnFeedbackClick);
   cancelBtn->onClick.Add(this, [this] { OnBackClick(); });
 }

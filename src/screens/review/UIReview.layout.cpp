@@ -29,7 +29,8 @@ Draft Stars(UIReview& panel) {
   constexpr Vec2 Size{140, 140};
   const Draft row = kit::Row({.spacing = 14}).With<CanvasGroup>().Bind(panel.starsCanvasGroup);
   for (int star = 1; star <= UIReview::MaxStars; ++star) {
-    const Draft look = kit::Picture("icon_star_empty", Size).Child(kit::Picture("icon_star", Size).Bind(panel.starImgs));
+    const Draft look =
+        kit::Picture("icon_star_empty", Size).Child(kit::Picture("icon_star", Size).Bind(panel.starImgs));
     row.Child(kit::Pressable("btnStar" + std::to_string(star), look).Bind(panel.starBtns));
   }
   return row;

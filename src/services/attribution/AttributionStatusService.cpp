@@ -54,6 +54,8 @@ void AttributionStatusService::Report(bool offerWall) {
     analyticsService->Send("offerwall_attribution_changed", {{"para_1", offerWall ? "no2yes" : "yes2no"}});
   }
   IsOfferWall.SetValue(offerWall ? 1 : 0);
+  // The ads start with the ordinary cool-down on every run, and a status that was stored already is no change.
+  if (offerWall) adService->SetCoolDown(IADService::CoolDownFor(true));
   analyticsService->Send("attribution_platform", {{"para_1", status.getPlatform()}});
 }
 

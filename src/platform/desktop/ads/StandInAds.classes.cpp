@@ -140,9 +140,13 @@ JavaObject StandInAds::MakePopulateHelper() {
                          Ignoring({"setRootView", "setCtaView", "setHeadlineView"}, helper));
 }
 
-JavaObject StandInAds::MakeNativeView(const NativeView& view) {
+JavaObject StandInAds::MakeNativeView(NativeView view) {
   int number = 0;
-  ChangeViews([&] { nativeViews[number = ++nativeViewsMade] = view; });
+  ChangeViews([&] {
+    view.screen = screen;
+    number = ++nativeViewsMade;
+    nativeViews[number] = view;
+  });
 
   const auto removeView = Do([this, number](const JavaArgs&) { ChangeViews([&] { nativeViews.erase(number); }); });
   const auto setVisibility = Do([this, number](const JavaArgs& args) {

@@ -23,6 +23,14 @@ constexpr FormatTraits Formats[]{{Format::Banner, "banner"},
                                  {Format::AppOpen, "appOpen", 2},
                                  {Format::Native, "native"}};
 
+/// Unlike a phone's screen a window can be resized, and the game then scales about its middle.
+Gpu::Area Refit(Gpu::Area area, glm::ivec2 from, glm::ivec2 to) {
+  const float scale = AdPlaceholder::UnitOn(to) / AdPlaceholder::UnitOn(from);
+  const glm::ivec2 corner = (glm::vec2(area.x, area.y) - glm::vec2(from) / 2.f) * scale + glm::vec2(to) / 2.f;
+  const glm::ivec2 size = glm::vec2(area.width, area.height) * scale;
+  return {corner.x, corner.y, size.x, size.y};
+}
+
 }  // namespace
 
 StandInAds::StandInAds(DesktopJava& java, DesktopWindow& window, const nlohmann::ordered_json& settings)
@@ -89,8 +97,8 @@ std::vector<AdPlaceholder> StandInAds::Placeholders() const {
   std::vector<AdPlaceholder> shown;
   for (const auto& [number, view] : nativeViews) {
     if (!view.visible) continue;
-    shown.push_back({Shape::Media, view.media, slots.at(Format::Native).wording});
-    shown.push_back({Shape::Icon, view.icon, slots.at(Format::Banner).wording});
+    shown.push_back({Shape::Media, Refit(view.media, view.screen, size), slots.at(Format::Native).wording});
+    shown.push_back({Shape::Icon, Refit(view.icon, view.screen, size), slots.at(Format::Banner).wording});
   }
   if (bannerVisible && IsLoaded(Format::Banner)) {
     const int top = bannerAtTop ? 0 : size.y - BannerHeight();

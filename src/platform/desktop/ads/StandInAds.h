@@ -52,6 +52,7 @@ class StandInAds {
 
   struct NativeView {
     Gpu::Area media, icon;
+    glm::ivec2 screen{};  ///< The size that the two areas were given for.
     bool visible = true;
   };
 
@@ -75,7 +76,7 @@ class StandInAds {
   JavaObject MakeNativeLoader();
   JavaObject MakeNativeAd();
   JavaObject MakePopulateHelper();
-  JavaObject MakeNativeView(const NativeView& view);
+  JavaObject MakeNativeView(NativeView view);
 
   DesktopJava& java;
   DesktopWindow& window;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/toolkit/Inspection.h"
 #include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/Inspection.h"
 #include "engine/toolkit/Raycast.h"
 #include "platform/Log.h"
 #include "services/ads/IADService.h"

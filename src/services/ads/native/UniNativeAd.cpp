@@ -57,16 +57,16 @@ UniNativeAd::ViewRect UniNativeAd::GetViewRect(const Node* part) {
   const Rect rect = ScreenRectOf(*part);
   const int left = std::nearbyint(rect.min.x);
   const int top = std::floor(CurrentDevice().Window().Size().y - rect.Max().y);
-  return {left, top, left + static_cast<int>(std::ceil(rect.size.x)), top + static_cast<int>(std::nearbyint(rect.size.y))};
+  return {left, top, left + static_cast<int>(std::ceil(rect.size.x)),
+          top + static_cast<int>(std::nearbyint(rect.size.y))};
 }
 
 bool UniNativeAd::RegisterViewsForInteraction(const Parts& parts) const {
   if (!HasData()) return false;
-  const std::array places{std::pair{"setRootView", GetViewRect(parts.root)},
-                          std::pair{"setMediaView", GetViewRect(parts.media)},
-                          std::pair{"setIconView", GetViewRect(parts.icon)},
-                          std::pair{"setCtaView", GetViewRect(parts.callToAction)},
-                          std::pair{"setHeadlineView", GetViewRect(parts.headline)}};
+  const std::array places{
+      std::pair{"setRootView", GetViewRect(parts.root)}, std::pair{"setMediaView", GetViewRect(parts.media)},
+      std::pair{"setIconView", GetViewRect(parts.icon)}, std::pair{"setCtaView", GetViewRect(parts.callToAction)},
+      std::pair{"setHeadlineView", GetViewRect(parts.headline)}};
 
   UiThread::Post([&java = CurrentDevice().Java(), container = adContainer, places] {
     const JavaObject activity = java.CurrentActivity();
