@@ -30,7 +30,7 @@ def row(place, player):
     name = f"rank_row_{'player' if player else 'rival'}_{place}"
     return f"""<sprite id="{name}" viewBox="0 0 220 148" border="150 0 50 0">{gradient(name + "_face", top, bottom)}
       <rect x="6" y="14" width="208" height="129" rx="30" fill="#041E1B" fill-opacity=".45"/>
-      <rect x="8" y="6" width="204" height="128" rx="28" fill="url(#{name}_face)" stroke="{edge}" stroke-width="{5 if player else 4}"/>
+      <rect x="8" y="6" width="204" height="128" rx="28" fill="url(#{name}_face)" stroke="{edge}" stroke-width="{7 if player else 4}"/>
       <rect x="18" y="13" width="184" height="44" rx="19" fill="url(#gloss)" fill-opacity="{.4 if player else 1}"/>
       {medal(metal, medal_edge, middle) if metal else ""}</sprite>"""
 

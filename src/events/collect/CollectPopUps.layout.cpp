@@ -57,7 +57,7 @@ Draft CollectChallengeHelpLayout() {
   body.Children({
       RulesPicture(),
       kit::Paragraph({}).Bind(panel.txtDesc),
-      kit::Button("btnOk", {.text = "got_it"}).Bind(panel.moreBtnBacks),
+      kit::Button("btnOk", {.text = "ok"}).Bind(panel.moreBtnBacks),
   });
   return root;
 }

@@ -25,7 +25,7 @@ Draft Table(UICollectChallenge& panel) {
                          .Children({
                              list.Stretch({4, 0, 4, pinnedHeight}).Bind(panel.scrollList),
                              kit::Plate("rank_rail", {}).Anchors({0, 0}, {1, 0}).Size(0, 12).At(0, pinnedHeight),
-                             player.Pin(Anchor::Bottom, 0, 4).Bind(panel.playerBottom),
+                             player.Anchored(Anchor::Bottom).At(0, ActivityRankItem::Height / 2 + 4).Bind(panel.playerBottom),
                          });
   return kit::Plate("board_frame", {}).Stretch({0, HeaderHeight, 0, FooterHeight}).Child(felt);
 }

@@ -50,7 +50,7 @@ Draft PropBar(BabyPeriod& baby) {
                                                     PropBtnShuffleLayout(),
                                                 });
   return Bar("PropBar", Anchor::Bottom, PropBarHeight, BannerHeight)
-      .Children({CollectChallengeCollectorLayout().Pin(Anchor::Left, 8), props.At(0, -10)});
+      .Children({CollectChallengeCollectorLayout().Anchored(Anchor::Left).At(120, -10), props.At(0, -10)});
 }
 
 Draft InvalidMoveText(BabyPeriod& baby) {
