@@ -47,12 +47,15 @@ void RankingFrameInMotion(benchmark::State& state) {
 
   InfiniteScroller& list = *ui.GetUI<UICollectChallenge>()->scrollList;
   float travelled = 0;
-  for (auto _ : state) {
+  const auto frame = [&] {
     travelled = std::fmod(travelled + stepEachFrame, 2 * list.ScrollSize());
     list.SetScrollPosition(std::abs(travelled - list.ScrollSize()));
     game.app.Engine().Frame(1. / 60, Engine::Drawing::Never);
     Renderer::Current().PrepareScreen();
-  }
+  };
+  // The first picture loads the fonts and the atlases.
+  frame();
+  for (auto _ : state) frame();
 }
 BENCHMARK(RankingFrameInMotion)->Unit(benchmark::kMicrosecond);
 

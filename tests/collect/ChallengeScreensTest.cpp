@@ -185,8 +185,8 @@ TEST_F(ChallengeScreensTest, ClosingTheRankUpAtAnyStageLeavesInputFree) {
   Begin();
   Monday().Join();
   SetClock("2026-03-02T12:00:00");
-  const std::pair<std::string, double> stages[]{{"rank_show", 0},       {"rank_tile_show", 0.2}, {"rank_scale_up", 0},
-                                                {"rank_scroll", 0},     {"rank_scale_down", 0},  {"bling", 0.5},
+  const std::pair<std::string, double> stages[]{{"rank_show", 0},   {"rank_tile_show", 0.2}, {"rank_scale_up", 0},
+                                                {"rank_scroll", 0}, {"rank_scale_down", 0},  {"bling", 0.5},
                                                 {"bling", 1.5}};
   for (const auto& [sound, delay] : stages) {
     SCOPED_TRACE(sound);

@@ -19,14 +19,15 @@ Draft Table(UICollectChallenge& panel) {
   const Draft list = Draft{"List"}.With<RectMask>().With<InfiniteScroller>(
       {.padding = {0, 28, 0, 6}, .interruptTweeningOnDrag = true});
   const Draft player = kit::Pressable("playerBottom", RankItemLayout(), {.springs = false});
-  const Draft felt = Draft{"Felt"}
-                         .Stretch({26, 22, 26, 26})
-                         .With<RectMask>()
-                         .Children({
-                             list.Stretch({4, 0, 4, pinnedHeight}).Bind(panel.scrollList),
-                             kit::Plate("rank_rail", {}).Anchors({0, 0}, {1, 0}).Size(0, 12).At(0, pinnedHeight),
-                             player.Anchored(Anchor::Bottom).At(0, ActivityRankItem::Height / 2 + 4).Bind(panel.playerBottom),
-                         });
+  const Draft felt =
+      Draft{"Felt"}
+          .Stretch({26, 22, 26, 26})
+          .With<RectMask>()
+          .Children({
+              list.Stretch({4, 0, 4, pinnedHeight}).Bind(panel.scrollList),
+              kit::Plate("rank_rail", {}).Anchors({0, 0}, {1, 0}).Size(0, 12).At(0, pinnedHeight),
+              player.Anchored(Anchor::Bottom).At(0, ActivityRankItem::Height / 2 + 4).Bind(panel.playerBottom),
+          });
   return kit::Plate("board_frame", {}).Stretch({0, HeaderHeight, 0, FooterHeight}).Child(felt);
 }
 
