@@ -34,7 +34,7 @@ Draft DayCell(int day) {
           kit::DynamicLabel(count).Anchored(Anchor::Bottom).At(countX, 46).Bind(item.txtCount),
           kit::Plate("login_selection", size + 36.f).At(0, 3).Bind(item.selectObj),
           LockerLayout(64).Anchored(Anchor::BottomLeft).At(42, 48).Bind(item.locker),
-          kit::Picture("check").At(0, GiftY).Bind(item.collectedObj),
+          kit::Picture("check", {84, 84}).Anchored(Anchor::BottomLeft).At(54, 58).Bind(item.collectedObj),
       });
   return kit::Pressable(fmt::format("btnDay{}", day), card);
 }

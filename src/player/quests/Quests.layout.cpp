@@ -21,13 +21,21 @@ constexpr float RowMargin = 36;
 /// The middle of the check mark and of the button, from a row's right edge.
 constexpr float RowEnd = -124;
 
+/// On a scrap of felt, since an ivory tile would be lost on the pale card.
+Draft TargetTile() {
+  const Draft felt = kit::Plate("quest_felt", {116, 116});
+  const Draft tile = ImgTileLayout().Child(felt);
+  felt->SetSiblingIndex(0);
+  return tile.Scaled(0.62f);
+}
+
 /// The description over a bar and its count, and a check mark at the right.
 Draft QuestCard(QuestRow& row) {
   const kit::LabelOptions description{.size = 40, .align = kit::Align::Left};
   const kit::LabelOptions count{.size = 40, .color = kit::palette::Jade, .width = 100, .colorTags = true};
   return Draft{"Quest"}.Size(RowSize).Children({
       kit::DynamicLabel(description).Size(560, 92).Pin(Anchor::Left, RowMargin, 36).Bind(row.txtDesc),
-      ImgTileLayout().Scaled(0.62f).Anchored(Anchor::Left).At(RowMargin + 22, 36).Bind(row.imgTile),
+      TargetTile().Anchored(Anchor::Left).At(RowMargin + 17, 38).Bind(row.imgTile),
       kit::Bar({.width = 440}).Pin(Anchor::Left, RowMargin, -42).Bind(row.progressBar),
       kit::DynamicLabel(count).Pin(Anchor::Left, RowMargin + 448, -42).Bind(row.txtProgress),
       kit::Picture("check").Anchored(Anchor::Right).At(RowEnd, 0).Bind(row.goCheck),
