@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class DailyChallengeScreenTest : public DailyTest {
  protected:
@@ -36,11 +37,6 @@ class DailyChallengeScreenTest : public DailyTest {
   DailyChestBar& Bar() { return *GetService<IUIService>().GetUI<UIDailyChallenge>()->chestBar; }
   float BarFill() { return Bar().bar->Size().x; }
   int Hints() { return GetService<IPropDataService>().Hint().Value(); }
-
-  Rect AreaOf(std::string_view button) {
-    const auto buttons = State().buttons;
-    return buttons.at(std::ranges::find(buttons, button, &GameState::Button::name) - buttons.begin()).area;
-  }
 };
 
 TEST_F(DailyChallengeScreenTest, OnlyDaysThatHaveComeCanBeSelected) {
@@ -57,7 +53,7 @@ TEST_F(DailyChallengeScreenTest, OnlyDaysThatHaveComeCanBeSelected) {
   EXPECT_THAT(Texts(), Contains("Play Again"));
 
   Back();
-  EXPECT_TRUE(RunUntil([&] { return State().panels.at(0) == "UIMain"; }));
+  EXPECT_TRUE(RunUntil([&] { return std::ranges::count(State().panels, "UIMain") == 1; }));
 }
 
 TEST_F(DailyChallengeScreenTest, FlicksAndArrowsTurnOneMonthAndStopAtBothEnds) {
@@ -109,7 +105,8 @@ TEST_F(DailyChallengeScreenTest, TheTenthWinPaysOnceAndItsCrownFliesFromTheDayTo
   const int hints = Hints();
   Tap("btnBronze");
   AwaitPanel("UIRwd");
-  EXPECT_THAT(Texts(), Contains("Win 10 days of this month to get it."));
+  EXPECT_THAT(Texts(), IsSupersetOf({"Win 10 days of this month to get it.", "OK"}));
+  EXPECT_THAT(Texts(), Not(Contains("Congratulations!")));
   Tap("btnBack");
   AwaitPanel("UIDailyChallenge");
   EXPECT_EQ(Hints(), hints);
@@ -119,6 +116,7 @@ TEST_F(DailyChallengeScreenTest, TheTenthWinPaysOnceAndItsCrownFliesFromTheDayTo
 
   PlayAndWin();
   AwaitPanel("UIRwd");
+  EXPECT_THAT(Texts(), IsSupersetOf({"Congratulations!", "Collect"}));
   Tap("btnBack");
   AwaitPanel("UIDailyWin");
   Tap("btnBack");

@@ -26,6 +26,11 @@ class DailyTest : public GameTest {
     Win({year, month, 1}, DateTime::DaysInMonth(year, month));
     Daily().CollectChest({year, month, 1}, ChestType::Gold);
   }
+
+  Rect AreaOf(std::string_view button) {
+    const auto buttons = State().buttons;
+    return buttons.at(std::ranges::find(buttons, button, &GameState::Button::name) - buttons.begin()).area;
+  }
 };
 
 }  // namespace radever

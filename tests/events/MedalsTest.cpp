@@ -24,6 +24,7 @@ class MedalsTest : public DailyTest {
   UIMedals& Open(int page) {
     UIMedals::Open(page);
     AwaitPanel("UIMedals");
+    Frames();
     return *GetService<IUIService>().GetUI<UIMedals>();
   }
 };
@@ -56,12 +57,13 @@ TEST_F(MedalsTest, ListsOnlyTheWeeksWithAMedalAndLetsGoOfTheirArtOnLeaving) {
   EXPECT_THAT(Texts(), Contains("No medals yet"));
   Back();
 
-  tour.SetMedalCountDict({{12, {1, 0, 0}}, {15, {DateTime{2024, 4, 17}.Ticks(), 0, 0}}, {13, {0, 0, 0}}});
+  tour.SetMedalCountDict({{12, {1, 0, 0}}, {15, {0, DateTime{2024, 4, 17}.Ticks(), 0}}, {13, {0, 0, 0}}});
   auto& cache = GetService<ITreasureTourAssetService>().Cache();
   cache[12] = std::make_shared<TreasureTourAssets>();
   EXPECT_EQ(Open(UIMedals::TreasureTourPage).pageTreasureTour->infiniteScroller->NumberOfCells(), 2);
   EXPECT_THAT(Texts(), Not(Contains("No medals yet")));
-  Tap("btnMedal0");
+  EXPECT_GT(AreaOf("btnMedal1").Center().y, AreaOf("btnMedal0").Center().y);
+  Tap("btnMedal1");
   AwaitPanel("UIRwd");
   EXPECT_THAT(Texts(), Contains("2024-04-17"));
   Tap("btnBack");

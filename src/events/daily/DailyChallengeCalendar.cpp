@@ -73,7 +73,7 @@ void DailyChallengeCalendar::OnScrollerSnapped(IInfiniteScrollerCellView* cell) 
   const auto* page = dynamic_cast<DailyChallengeMonthItem*>(cell);
   if (!page) return Log::Error("CellView is null");
   daily.CurrentDate().SetValue(page->PreferDate());
-  layout::RebuildNow(scroller->GetNode());
+  layout::RebuildNow(scroller->Container());
   UpdateOtherComponents(page->PreferDate(), page->GetDateItemPos(lastSelectedDate));
 }
 

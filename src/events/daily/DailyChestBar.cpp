@@ -34,12 +34,8 @@ void DailyChestItem::UpdateStatus(int days, bool isCollected) {
 }
 
 void DailyChestItem::OnBtnClick() {
-  const Rewards preview{GetService<IRwdService>().GetDailyChestRwd(chestType)};
-  const std::string condition = GetService<ILocalizationService>().Get("rwd_daily_req", req);
-  GetService<IUIService>().ShowUI<UIRwd>([preview, condition](UIRwd& popUp) {
-    popUp.Init([condition](float, const Rewards&) { return condition; }, /*canDouble=*/false, /*animate=*/false,
-               preview);
-  });
+  UIRwd::Exhibit(GetService<ILocalizationService>().Get("rwd_daily_req", req),
+                 {GetService<IRwdService>().GetDailyChestRwd(chestType)});
 }
 
 Task<> DailyChestBar::UpdateBar(bool playAnim, Vec3 position) {

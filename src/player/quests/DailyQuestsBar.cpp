@@ -45,8 +45,7 @@ Task<> DailyQuestsBar::GetRwdsAnim(int next, Rewards rewards) {
 void DailyQuestsBar::OnChestClick(int chest) {
   if (chest < phase) return;
   auto& service = GetService<IDailyQuestService>();
-  const auto requirement = [&service, chest](float, const Rewards&) { return service.DailyQuestsReqText(chest + 1); };
-  ShowChest(GetService<IUIService>(), requirement, service.GetRewards(chest)).Forget();
+  UIRwd::Exhibit(service.DailyQuestsReqText(chest + 1), service.GetRewards(chest));
 }
 
 }  // namespace radever

@@ -9,6 +9,7 @@
 #include "engine/toolkit/Layout.h"
 #include "engine/toolkit/Text.h"
 #include "engine/toolkit/UiTweens.h"
+#include "player/localization/LocalizedText.h"
 #include "player/rewards/RewardKinds.h"
 #include "player/rewards/RewardViews.h"
 #include "services/ads/IADService.h"
@@ -40,6 +41,23 @@ void UIRwd::OnCreate() {
 }
 
 void UIRwd::Init(Describe describe, bool canDouble, bool animate, Rewards rewards) {
+  SetReceived(true);
+  Fill(std::move(describe), canDouble, animate, std::move(rewards));
+}
+
+void UIRwd::Exhibit(std::string caption, Rewards rewards) {
+  UI().ShowUI<UIRwd>([caption = std::move(caption), rewards = std::move(rewards)](UIRwd& popUp) {
+    popUp.SetReceived(false);
+    popUp.Fill([caption](float, const Rewards&) { return caption; }, /*canDouble=*/false, /*animate=*/false, rewards);
+  });
+}
+
+void UIRwd::SetReceived(bool received) {
+  goCongratulations->SetActive(received);
+  txtBack->SetKey(received ? "collect" : "ok");
+}
+
+void UIRwd::Fill(Describe describe, bool canDouble, bool animate, Rewards rewards) {
   Clear();
   descFunc = std::move(describe);
   rwds = std::move(rewards);

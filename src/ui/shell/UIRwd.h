@@ -12,6 +12,7 @@
 namespace radever {
 
 class Button;
+class LocalizedText;
 class Text;
 
 /// Shows what the player has just received, and may offer to double it for an ad. Whoever opens it has granted the
@@ -22,6 +23,8 @@ class UIRwd final : public AbstractUIPanel {
 
   /// Call it from the show's `onInit`. `describe` may be empty; `animate` stamps tour medals in.
   void Init(Describe describe, bool canDouble, bool animate, Rewards rewards);
+  /// Shows rewards that are only to be looked at, such as what a chest holds: no congratulations, nothing to collect.
+  static void Exhibit(std::string caption, Rewards rewards);
   void SetDoubleAdWhere(RewardAdWhere where) { doubleAdWhere = where; }
   /// Only the button closes it, so that no reward goes by unseen.
   void OnESCClick() override {}
@@ -36,12 +39,16 @@ class UIRwd final : public AbstractUIPanel {
   Node* rwdItemParent = nullptr;
   Text* txtDesc = nullptr;
   Node* goLightBanner = nullptr;
+  Node* goCongratulations = nullptr;
+  LocalizedText* txtBack = nullptr;
 
  private:
   void OnCreate() override;
   Task<> OnAnimationIn() override;
   Task<> OnAnimationOut() override;
 
+  void SetReceived(bool received);
+  void Fill(Describe describe, bool canDouble, bool animate, Rewards rewards);
   void ShowDescription(float multiplier);
   void AddView(const Reward& reward);
   Node& MakePlainView(const Reward& reward);

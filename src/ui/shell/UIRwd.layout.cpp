@@ -3,6 +3,7 @@
 #include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Text.h"
+#include "player/localization/LocalizedText.h"
 #include "player/rewards/RewardViews.h"
 #include "ui/kit/Kit.h"
 
@@ -36,14 +37,14 @@ Draft RwdLayout() {
           LightBanner().Bind(panel.goLightBanner),
           kit::Column({.spacing = 48},
                       {
-                          kit::Ribbon("congratulations", 900),
+                          kit::Ribbon("congratulations", 900).Bind(panel.goCongratulations),
                           kit::Row({.spacing = 16, .height = 520}).Bind(panel.rwdItemParent),
                           kit::Paragraph({}, {.style = kit::Style::Light, .size = 46, .width = 900, .colorTags = true})
                               .Bind(panel.txtDesc),
                           kit::Gap(8),
                           kit::Button("btnDouble", {.text = "claim_double", .tone = Tone::Gold, .icon = "icon_ad"})
                               .Bind(panel.btnDouble),
-                          kit::Button("btnBack", {.text = "collect"}).Bind(panel.btnBack),
+                          kit::Button("btnBack", {.text = "collect"}).Bind(panel.btnBack).Bind(panel.txtBack),
                       })
               .Bind(panel.layoutGroup),
       });

@@ -10,7 +10,6 @@
 #include "platform/Log.h"
 #include "player/rewards/RewardKinds.h"
 #include "ui/kit/Kit.h"
-#include "ui/panels/IUIService.h"
 #include "ui/shell/UIRwd.h"
 
 namespace radever {
@@ -45,11 +44,7 @@ void TreasureTourMedalWeekItem::Init(int weekNumber, std::vector<std::int64_t> t
 }
 
 void TreasureTourMedalWeekItem::OnMedalClick(int id) {
-  const std::string date = DateTime{medals[id]}.Format("yyyy-MM-dd");
-  const Rewards medal{std::make_shared<TreasureTourMedalRwd>(week, id)};
-  GetService<IUIService>().ShowUI<UIRwd>([date, medal](UIRwd& popUp) {
-    popUp.Init([date](float, const Rewards&) { return date; }, /*canDouble=*/false, /*animate=*/false, medal);
-  });
+  UIRwd::Exhibit(DateTime{medals[id]}.Format("yyyy-MM-dd"), {std::make_shared<TreasureTourMedalRwd>(week, id)});
 }
 
 Draft TreasureTourMedalWeekItemLayout() {
