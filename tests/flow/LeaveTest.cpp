@@ -69,6 +69,19 @@ TEST_F(LeaveTest, EachModeRestartsItsOwnLevelFromItsOwnPlaces) {
   restartTwice("special_level", "treasure_tour");
 }
 
+TEST_F(LeaveTest, AnEventsLevelIsLeftForTheEventsOwnScreen) {
+  Start();
+  Begin<CmdStartDailyChallenge>({DateTime::Today()});
+  Tap("btnBack");
+  AwaitPanel("UIDailyChallenge");
+  EXPECT_TRUE(GetService<IGameSaveService>().HasDailyChallengeSave());
+
+  Begin<CmdStartTreasureTour>({1});
+  Tap("btnBack");
+  AwaitPanel("UITreasureTourMap");
+  EXPECT_TRUE(GetService<IGameSaveService>().HasTreasureTourSave());
+}
+
 TEST_F(LeaveTest, AGameLeftInMidLevelGoesOnAfterTheNextLaunch) {
   Store().SetInt("GuideFirstRun", 1);
   Begin<CmdStartNormalLevel>({3});

@@ -120,6 +120,8 @@ TEST_F(WinTest, TheTenthDayPaysItsGiftOnce) {
   EXPECT_EQ(TopPanel(), "UIDailyWin");
   EXPECT_FALSE(Daily().PlayAnim());
   EXPECT_EQ(Props(), propsPaid);
+  Tap("btnBack");
+  AwaitPanel("UIDailyChallenge");
 }
 
 TEST_F(WinTest, TheDailyBarShowsTheWayToTheNextGift) {

@@ -88,7 +88,7 @@ Task<> CmdHandleEntryMain::RefreshAndPop(CancellationToken token) {
   co_await activities->TryCollectRwds();
   co_await PopTreasureTourEnd(token);
   co_await UpdateCollectChallenge(token);
-  if (dailyQuestPopRequired) co_await Pop<UIDailyQuests>(*ui, token);
+  if (dailyQuestPopRequired) co_await PopDailyQuests(token);
   co_await PopTreasureTourNewPop(token);
 }
 
@@ -117,6 +117,8 @@ Task<> CmdHandleEntryMain::UpdateCollectChallenge(CancellationToken token) {
   co_await Pop<UICollectChallengeEntry>(*ui, token,
                                         [activity](UICollectChallengeEntry& entry) { entry.SetActivity(*activity); });
 }
+
+Task<> CmdHandleEntryMain::PopDailyQuests(CancellationToken token) { return Pop<UIDailyQuests>(*ui, token); }
 
 Task<> CmdHandleEntryMain::PopTreasureTourNewPop(CancellationToken token) {
   if (!tour->Unlocked() || tour->WeekCanPopFlag().Value() != tour->CurrentWeek().Value()) co_return;

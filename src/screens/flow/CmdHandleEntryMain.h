@@ -24,6 +24,7 @@ class CmdHandleEntryMain final : public AbstractCommand<Task<>> {
   Task<> PopLoginReward();
   Task<> PopTreasureTourEnd(CancellationToken token);
   Task<> UpdateCollectChallenge(CancellationToken token);
+  Task<> PopDailyQuests(CancellationToken token);
   Task<> PopTreasureTourNewPop(CancellationToken token);
 
   /// Of the latest run, which owns it.
