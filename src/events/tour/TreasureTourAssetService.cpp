@@ -20,6 +20,10 @@ Sprite TreasureTourAssetService::GetMedalIcon(int week, int id) const {
                                                                                     : defaultMedalSprite;
 }
 
+Sprite TreasureTourAssetService::GetMedalIcon(int id) const {
+  return currentAssets.Value() ? GetMedalIcon(GetService<ITreasureTourService>().CurrentWeek().Value(), id) : Sprite{};
+}
+
 const TreasureTourAssets* TreasureTourAssetService::AssetsOf(int week) const {
   if (currentAssets.Value() && week == GetService<ITreasureTourService>().CurrentWeek().Value())
     return currentAssets.Value().get();

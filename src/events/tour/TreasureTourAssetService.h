@@ -16,6 +16,8 @@ class TreasureTourAssetService final : public AbstractService, public ITreasureT
   std::string GetBundleKey(DateTime date) const override;
   std::string GetBundleKey(int week) const override { return "tt_" + std::to_string(week); }
   Sprite GetMedalIcon(int week, int id) const override;
+  /// Of the current assets; none without them.
+  Sprite GetMedalIcon(int id) const;
 
  private:
   const TreasureTourAssets* AssetsOf(int week) const;

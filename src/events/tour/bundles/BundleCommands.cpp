@@ -32,10 +32,12 @@ Task<> CmdTreasureTourUpdateBundles::Refresh() {
   if (downloads.BundleMap().empty()) downloads.LoadBundleMapFromLocal();
   if (!FileOf(*this, thisWeek) && !co_await downloads.DownloadBundleMapAsync()) co_return;
 
-  const bool fresh = co_await PreDownload(thisWeek);
+  const auto file = FileOf(*this, thisWeek);
+  const bool wasCached = file && downloads.AssetBundleExists(*file);
+  co_await PreDownload(thisWeek);
   SendCommand<CmdLoadCurrentTreasureTourBundle>();
   // Only loading it shows that a cached file is damaged.
-  if (!fresh && co_await PreDownload(thisWeek)) SendCommand<CmdLoadCurrentTreasureTourBundle>();
+  if (wasCached && co_await PreDownload(thisWeek)) SendCommand<CmdLoadCurrentTreasureTourBundle>();
 
   std::vector<int> weeks{thisWeek + 1};
   for (const auto& [week, medals] : GetService<ITreasureTourService>().MedalCountDict()) {

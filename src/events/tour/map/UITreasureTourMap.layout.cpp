@@ -19,7 +19,7 @@ Draft Landscape(UITreasureTourMap& panel) {
       .With<Image>({.color = Meadow})
       .With<RectMask>()
       .Children({
-          Draft{"Road"}.Stretch().With<InfiniteScroller>({.padding = {.top = 380, .bottom = 300}}).Bind(panel.scroller),
+          Draft{"Road"}.Stretch().With<InfiniteScroller>({.padding = {.top = 380, .bottom = 220}}).Bind(panel.scroller),
           kit::Picture({}).Pin(Anchor::Bottom).With<TreasureTourMapBtmBg>(LoadSprite("tour_btm_bg")),
           kit::Picture("tour_eaves").Pin(Anchor::Top),
       });

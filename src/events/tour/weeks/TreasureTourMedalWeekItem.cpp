@@ -48,15 +48,14 @@ void TreasureTourMedalWeekItem::OnMedalClick(int id) {
 }
 
 Draft TreasureTourMedalWeekItemLayout() {
-  const Draft root = kit::Card(380).Named("TreasureTourMedalWeekItem");
+  const Draft root = kit::Card(468).Named("TreasureTourMedalWeekItem");
   auto& item = root.Add<TreasureTourMedalWeekItem>();
-  root.Child(
-      kit::DynamicLabel({.style = kit::Style::Heading, .size = 48, .width = 740}).At(0, 138).Bind(item.txtTitle));
+  root.Child(kit::DynamicLabel({.style = kit::Style::Heading, .width = 740}).At(0, 164).Bind(item.txtTitle));
   for (int id = 0; id < MedalCount; ++id) {
     // The faint medal behind shows what is missing from the week.
     root.Child(Draft{"Place"}
                    .Anchored({0.2f + 0.3f * id, 0.39f})
-                   .Scaled(1.5f)
+                   .Scaled(1.8f)
                    .Children({
                        kit::Picture("tour_medal_place"),
                        kit::Pressable(fmt::format("btnMedal{}", id), kit::Picture({})).Bind(item.medalImages),

@@ -27,7 +27,7 @@ class TreasureTourMedalWeekItem final : public InfiniteScrollerCellView {
   std::vector<std::int64_t> medals;
 };
 
-/// A card, 380 high, that takes the width of its list.
+/// A card, 468 high, that takes the width of its list.
 Draft TreasureTourMedalWeekItemLayout();
 
 }  // namespace radever

@@ -26,7 +26,7 @@ Draft Medals(UITreasureTourEnd& panel) {
 Draft TreasureTourEndLayout() {
   auto [root, panel, body] = kit::Screen<UITreasureTourEnd>();
   panel.trailTemplate = Trail;
-  root.Child(kit::Dimmer(kit::palette::Dim.WithAlpha(0.86f)).With<Canvas>().Bind(panel.blockerCanvas));
+  root.Child(kit::Dimmer(kit::palette::Dim.WithAlpha(0.95f)).With<Canvas>().Bind(panel.blockerCanvas));
   body.Children({
       kit::Column({.spacing = 40},
                   {
@@ -39,7 +39,7 @@ Draft TreasureTourEndLayout() {
                   })
           .With<CanvasGroup>()
           .Bind(panel.cgPanel),
-      kit::Picture("icon_medal").Anchored(Anchor::TopRight).At(-242, -108).Bind(panel.imgMedal),
+      kit::Picture("icon_medal").Anchored(Anchor::TopRight).At(-246, -110).Bind(panel.imgMedal),
       Draft{"Trails"}.Bind(panel.trailRoot),
   });
   return root;
