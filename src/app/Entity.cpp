@@ -28,7 +28,9 @@
 #include "player/localization/LocalizationService.h"
 #include "player/login/LoginRewardService.h"
 #include "player/messages/PopMsgService.h"
+#include "player/notifications/NotificationService.h"
 #include "player/particles/ParticleSystemService.h"
+#include "player/photo/CustomIconService.h"
 #include "player/profile/ProfileService.h"
 #include "player/quests/DailyQuestService.h"
 #include "player/reddot/RedDotService.h"
@@ -72,6 +74,7 @@ void Entity::Init() {
   /* 20 */ RegisterService<IThemeDataService, ThemeDataService>();
   /* 21 */ RegisterService<IGameScoreService, GameScoreService>();
   /* 22 */ RegisterService<IForEventService, ForEventService>();
+  /* 23 */ RegisterService<ICustomIconPickerService, CustomIconService>();
   /* 24 */ RegisterService<IGameService, GameService>();
   /* 25 */ RegisterService<ILocalizationService, LocalizationService>();
   /* 26 */ RegisterService<IExperimentService, ExperimentService>();
@@ -84,6 +87,7 @@ void Entity::Init() {
   /* 33 */ RegisterService<IActivityService, ActivityService>();
   /* 34 */ RegisterService<IGuideService, GuideService>();
   /* 35 */ RegisterService<IParticleSystemService, ParticleSystemService>();
+  /* 36 */ RegisterService<INotificationService, NotificationService>();
   /* 37 */ RegisterService<ICollectChallengeService, CollectChallengeService>();
   /* 38 */ RegisterService<ITreasureTourService, TreasureTourService>();
   /* 39 */ RegisterService<ITreasureTourGamePlayService, TreasureTourGamePlayService>();

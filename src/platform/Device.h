@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -12,9 +13,11 @@ class Attribution;
 class Clock;
 class Entropy;
 class Files;
+class Gallery;
 class Gpu;
 class Http;
 class Java;
+class Notifications;
 class Pictures;
 class PreferenceStore;
 class Reviews;
@@ -41,11 +44,16 @@ class Device {
   virtual platform::Analytics& Analytics() = 0;
   virtual platform::Attribution& Attribution() = 0;
   virtual platform::Reviews& Reviews() = 0;
+  virtual platform::Gallery& Gallery() = 0;
+  virtual platform::Notifications& Notifications() = 0;
   virtual platform::Typesetter& Typesetter() = 0;
   /// Ask only in order to draw: a device without a display makes its graphics context on the first call.
   virtual platform::Gpu& Gpu() = 0;
   /// Adds what the system shows over the game, such as ads, to the screen that has just been drawn.
   virtual void DrawSystemViews() = 0;
+
+  /// Runs slow work on another thread, where it may use the files and the pictures. It is finished before they go.
+  virtual void RunInBackground(std::function<void()> work) = 0;
 
   /// Every address, id, token and reserved name, as one JSON object.
   virtual const nlohmann::ordered_json& Settings() const = 0;

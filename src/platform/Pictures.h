@@ -22,8 +22,10 @@ class Pictures {
 
   virtual ~Pictures() = default;
 
-  /// Decodes a PNG or a JPEG. One that declares more pixels than allowed is refused before it takes any memory.
+  /// Decodes a PNG, JPEG or WebP. One that declares more pixels than allowed is refused before it takes any memory.
   virtual Picture Decode(std::string_view file, std::size_t maxPixels = DefaultMaxPixels) const = 0;
+  /// Decodes the file at a full path, and shrinks it until neither side is longer than allowed.
+  virtual Picture Load(const std::string& path, int longestSide) const = 0;
   /// Resizes by averaging, so that a photo stays smooth however much it shrinks.
   virtual Picture Scale(const Picture& picture, int width, int height) const = 0;
   virtual std::string EncodePng(const Picture& picture) const = 0;

@@ -13,6 +13,7 @@
 #include "platform/desktop/StandInAnalytics.h"
 #include "platform/desktop/StandInAttribution.h"
 #include "platform/desktop/StandInReviews.h"
+#include "platform/desktop/Workers.h"
 #include "platform/desktop/ZipArchives.h"
 
 namespace radever::platform {
@@ -38,6 +39,7 @@ class DesktopDevice : public Device {
   StandInReviews& Reviews() final { return reviews; }
   platform::Typesetter& Typesetter() final;
   void DrawSystemViews() final;
+  void RunInBackground(std::function<void()> work) final { background.Post("background", std::move(work)); }
   StandInAds& Ads() { return *ads; }
 
   const nlohmann::ordered_json& Settings() const final { return *settings; }
@@ -51,6 +53,8 @@ class DesktopDevice : public Device {
 
   /// For the derived constructor, once its window and clock exist. Its destructor must disconnect the bridge.
   void InstallStandIns(const Locale& locale);
+  /// Waits for the work in the background. The derived destructor must, since that work calls the device.
+  void SettleBackground() { background.Settle(); }
 
  private:
   bool development;
@@ -67,6 +71,7 @@ class DesktopDevice : public Device {
   StandInReviews reviews{java};
   std::unique_ptr<StandInAds> ads;
   std::unique_ptr<AdOverlay> adOverlay;
+  Workers background;
 };
 
 }  // namespace radever::platform

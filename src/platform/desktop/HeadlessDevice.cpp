@@ -22,7 +22,10 @@ HeadlessDevice::HeadlessDevice(const Options& options)
   InstallStandIns(Locale::Parse(options.locale));
 }
 
-HeadlessDevice::~HeadlessDevice() { Java().Disconnect(); }
+HeadlessDevice::~HeadlessDevice() {
+  Java().Disconnect();
+  SettleBackground();
+}
 
 Gpu& HeadlessDevice::Gpu() {
   if (!context) context = std::make_unique<OffscreenContext>();
@@ -36,10 +39,12 @@ float HeadlessDevice::AwaitFrame() {
   Java().Settle();
   Ads().Step(Seconds);
   Java().Settle();
+  SettleBackground();
   Files().Settle();
   // A frame is no whole number of ticks; counting from the start keeps sixty of them at exactly a second.
   clock.Advance(TimeOf(frames + 1) - TimeOf(frames));
   ++frames;
+  notifications.ShowDue(clock.LocalNow());
   return Seconds;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/HeadlessWindow.h"
+#include "platform/desktop/ScriptedGallery.h"
+#include "platform/desktop/ScriptedNotifications.h"
 #include "platform/desktop/SilentSpeaker.h"
 
 namespace radever::platform {
@@ -22,6 +24,8 @@ class HeadlessDevice final : public DesktopDevice {
   ManualClock& Clock() override { return clock; }
   SeededEntropy& Entropy() override { return entropy; }
   SilentSpeaker& Speaker() override { return speaker; }
+  ScriptedGallery& Gallery() override { return gallery; }
+  ScriptedNotifications& Notifications() override { return notifications; }
   platform::Gpu& Gpu() override;
 
   /// Lets the background threads settle and one frame's time pass, and gives that time in seconds.
@@ -32,6 +36,8 @@ class HeadlessDevice final : public DesktopDevice {
   ManualClock clock;
   SeededEntropy entropy;
   SilentSpeaker speaker{clock};
+  ScriptedGallery gallery;
+  ScriptedNotifications notifications;
   std::unique_ptr<OffscreenContext> context;
   std::unique_ptr<platform::Gpu> gpu;
   std::int64_t frames = 0;

@@ -102,11 +102,7 @@ std::optional<std::string> LocalFiles::Read(std::string_view path) const {
 void LocalFiles::Write(std::string_view path, std::string_view bytes) { WriteFile(Writable(path), bytes); }
 
 std::future<void> LocalFiles::WriteAsync(std::string path, std::string bytes) {
-  const auto write = std::make_shared<std::packaged_task<void()>>(
-      [this, path = std::move(path), bytes = std::move(bytes)] { Write(path, bytes); });
-  auto outcome = write->get_future();
-  writer.Post("files", [write] { (*write)(); });
-  return outcome;
+  return writer.Submit("files", [this, path = std::move(path), bytes = std::move(bytes)] { Write(path, bytes); });
 }
 
 void LocalFiles::CreateFolder(std::string_view path) { fs::create_directories(Writable(path)); }

@@ -1,5 +1,7 @@
 #include "platform/desktop/PictureHeader.h"
 
+#include <algorithm>
+
 namespace radever::platform {
 namespace {
 
@@ -57,10 +59,21 @@ std::optional<PictureHeader> ReadJpegHeader(std::string_view file) {
   return std::nullopt;
 }
 
+std::optional<PictureHeader> ReadWebpHeader(std::string_view file) {
+  constexpr std::size_t Side = 0x3FFF;
+  const Numbers numbers{file, false};
+  const std::string_view kind = file.substr(std::min<std::size_t>(8, file.size()), 8);
+  if (kind == "WEBPVP8 ") return PictureHeader{numbers.At(26, 2) & Side, numbers.At(28, 2) & Side};
+  if (kind == "WEBPVP8L") return PictureHeader{(numbers.At(21, 4) & Side) + 1, (numbers.At(21, 4) >> 14 & Side) + 1};
+  if (kind == "WEBPVP8X") return PictureHeader{numbers.At(24, 3) + 1, numbers.At(27, 3) + 1};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PictureHeader> ReadPictureHeader(std::string_view file) {
   if (file.starts_with("\xFF\xD8")) return ReadJpegHeader(file);
+  if (file.starts_with("RIFF")) return ReadWebpHeader(file);
   if (!file.starts_with("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv)) return std::nullopt;
   return PictureHeader{Numbers{file}.At(16, 4), Numbers{file}.At(20, 4)};
 }

@@ -13,7 +13,7 @@ struct PictureHeader {
   int orientation = 1;  ///< How the camera was held, numbered as in Exif; 1 is upright.
 };
 
-/// Nothing unless the file begins like a PNG or a JPEG.
+/// Nothing unless the file begins like a PNG, a JPEG or a WebP.
 std::optional<PictureHeader> ReadPictureHeader(std::string_view file);
 
 }  // namespace radever::platform

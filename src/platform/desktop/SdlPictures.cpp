@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/desktop/LocalFiles.h"
 #include "platform/desktop/Owned.h"
 #include "platform/desktop/PictureHeader.h"
 
@@ -19,6 +20,7 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int Channels = 4;
+constexpr std::uintmax_t MaxFileBytes = 128 << 20;
 
 [[noreturn]] void Reject(std::string_view fault) {
   const std::runtime_error error(fmt::format("The picture cannot be used: {}", fault));
@@ -111,16 +113,29 @@ std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t siz
 }  // namespace
 
 // Left to itself the library would load its codecs on first use, which is not safe from two threads.
-SdlPictures::SdlPictures() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+SdlPictures::SdlPictures() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); }
 
 Picture SdlPictures::Decode(std::string_view file, std::size_t maxPixels) const {
   const auto header = ReadPictureHeader(file);
-  if (!header) Reject("it is neither a PNG nor a JPEG");
+  if (!header) Reject("it is not a PNG, JPEG or WebP");
   if (header->width * header->height > maxPixels)
     Reject(fmt::format("{}x{} is too large", header->width, header->height));
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
   if (!decoded) Reject(IMG_GetError());
   return Upright(ToPicture(decoded), header->orientation);
+}
+
+Picture SdlPictures::Load(const std::string& path, int longestSide) const {
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(path, error);
+  if (error) Reject(error.message());
+  if (bytes > MaxFileBytes) Reject("its file is too large");
+  Picture picture = Decode(ReadFile(path).value_or(""));
+
+  const double ratio = static_cast<double>(longestSide) / std::max(picture.width, picture.height);
+  if (ratio >= 1) return picture;
+  const auto shrunk = [ratio](int side) { return std::max(static_cast<int>(std::lround(side * ratio)), 1); };
+  return Scale(picture, shrunk(picture.width), shrunk(picture.height));
 }
 
 Picture SdlPictures::Scale(const Picture& picture, int width, int height) const {

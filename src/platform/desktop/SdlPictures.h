@@ -10,6 +10,7 @@ class SdlPictures final : public Pictures {
   SdlPictures();
 
   Picture Decode(std::string_view file, std::size_t maxPixels = DefaultMaxPixels) const override;
+  Picture Load(const std::string& path, int longestSide) const override;
   Picture Scale(const Picture& picture, int width, int height) const override;
   std::string EncodePng(const Picture& picture) const override;
 };

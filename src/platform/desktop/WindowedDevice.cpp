@@ -38,7 +38,10 @@ WindowedDevice::WindowedDevice(const Options& options)
   InstallStandIns(PreferredLocale());
 }
 
-WindowedDevice::~WindowedDevice() { Java().Disconnect(); }
+WindowedDevice::~WindowedDevice() {
+  Java().Disconnect();
+  SettleBackground();
+}
 
 Speaker& WindowedDevice::Speaker() {
   if (speaker) return *speaker;

@@ -2,9 +2,11 @@
 
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/SdlSpeaker.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/desktop/SilentSpeaker.h"
+#include "platform/desktop/ZenityGallery.h"
 
 namespace radever::platform {
 
@@ -18,6 +20,8 @@ class WindowedDevice final : public DesktopDevice {
   SystemClock& Clock() override { return clock; }
   SeededEntropy& Entropy() override { return entropy; }
   platform::Speaker& Speaker() override;
+  ZenityGallery& Gallery() override { return gallery; }
+  DesktopNotifications& Notifications() override { return notifications; }
   platform::Gpu& Gpu() override { return *gpu; }
 
   /// Sleeps until the next frame is due, and gives the seconds that it stands for.
@@ -30,6 +34,8 @@ class WindowedDevice final : public DesktopDevice {
   std::unique_ptr<platform::Gpu> gpu;
   std::unique_ptr<SdlSpeaker> speaker;  ///< Null without a sound device.
   SilentSpeaker silence{clock};
+  ZenityGallery gallery;
+  DesktopNotifications notifications{clock, PackedAssetFolder() / "icon.png"};
 };
 
 }  // namespace radever::platform

@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,6 +22,14 @@ class Workers {
   ~Workers();
 
   void Post(std::string_view thread, std::function<void()> task);
+  /// Post, with a future that carries the task's result or its failure.
+  template <class Task>
+  auto Submit(std::string_view thread, Task task) {
+    const auto packaged = std::make_shared<std::packaged_task<decltype(task())()>>(std::move(task));
+    auto outcome = packaged->get_future();
+    Post(thread, [packaged] { (*packaged)(); });
+    return outcome;
+  }
   /// The name of the calling thread; "main" for one that is not a worker.
   static std::string_view CurrentThread();
 

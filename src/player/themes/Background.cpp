@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/toolkit/Image.h"
 #include "framework/assets/IAssetService.h"
+#include "player/photo/ICustomIconPickerService.h"
 #include "player/themes/IThemeDataService.h"
 #include "ui/widgets/FillParent.h"
 
@@ -12,10 +13,16 @@ namespace radever {
 
 void BackgroundCtrl::OnCreate() {
   GetService<IThemeDataService>().CurrentBg().RegisterAndInvoke(this, &BackgroundCtrl::OnBgChange);
+  RegisterEvent(this, &BackgroundCtrl::OnPhotoChanged);
 }
 
 void BackgroundCtrl::OnBgChange(int id) {
-  if (id != ThemeConst::PhotoBg) Show(GetService<IAssetService>().Load<Sprite>(fmt::format("bg_{}", id)));
+  if (id != ThemeConst::PhotoBg) return Show(GetService<IAssetService>().Load<Sprite>(fmt::format("bg_{}", id)));
+  if (Sprite photo = GetService<ICustomIconPickerService>().CurrentPhoto()) Show(std::move(photo));
+}
+
+void BackgroundCtrl::OnPhotoChanged(const CustomIconChangedEvent& event) {
+  if (event.sprite && GetService<IThemeDataService>().CurrentBg().Value() == ThemeConst::PhotoBg) Show(event.sprite);
 }
 
 void BackgroundCtrl::Show(Sprite picture) { GetNode().Require<Image>().SetSprite(std::move(picture)); }

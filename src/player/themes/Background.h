@@ -6,12 +6,14 @@
 namespace radever {
 
 class Sprite;
+struct CustomIconChangedEvent;
 
 /// Shows the chosen background, or the player's photo, on its node's `Image`.
 class BackgroundCtrl : public GameComponent {
  private:
   void OnCreate() override;
   void OnBgChange(int id);
+  void OnPhotoChanged(const CustomIconChangedEvent& event);
   void Show(Sprite picture);
 };
 

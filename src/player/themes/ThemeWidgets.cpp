@@ -5,6 +5,7 @@
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Text.h"
+#include "framework/assets/IAssetService.h"
 #include "player/localization/ILocalizationService.h"
 #include "player/messages/MessageCommands.h"
 #include "player/photo/ICustomIconPickerService.h"
@@ -90,6 +91,10 @@ void ThemeBgScroll::OnCreate() {
   auto& currentBg = GetService<IThemeDataService>().CurrentBg();
   InitItems(ThemeConst::Count);
   for (int id = 0; id < ThemeConst::Count; ++id) items[id]->Init(id, currentBg);
+
+  auto& assets = GetService<IAssetService>();
+  Instantiate<ThemeBgCustomItem>(assets.LoadTemplate("ThemeBgCustomItem"), content).Init(ThemeConst::PhotoBg, currentBg);
+  Instantiate(assets.LoadTemplate("ThemeBgCustomBtn"), content);
 }
 
 }  // namespace radever
