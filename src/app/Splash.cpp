@@ -5,8 +5,10 @@
 #include <locale>
 
 #include "app/Entity.h"
+#include "debug/DebugCtrl.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Text.h"
@@ -40,6 +42,7 @@ void Splash::OnCreate() {
 }
 
 Task<> Splash::Run() {
+  if (DebugMode) GetService<IUIService>().GetCustomLayerCanvas("Debug", 9999).GetNode().Add<DebugCtrl>();
   cgBg->SetAlpha(1);
   cgPanel->SetAlpha(0);
   progressBar->SetProgress(0);

@@ -38,7 +38,7 @@ class NotificationCenter final : public Component {
   explicit NotificationCenter(NotificationService& service) : notificationService(service) {}
 
  private:
-  void OnStart() override { StartRoutine(notificationService.RequestNotificationPermission()); }
+  void OnStart() override { StartRoutine(notificationService.RequestNotificationPermission()).Forget(); }
   void OnPause(bool paused) override { notificationService.OnAppPause(paused); }
   void OnUpdate() override {
     for (const auto& shown : System().TakeShown()) notificationService.OnNotificationShown(shown);

@@ -17,7 +17,8 @@ bool SaveTextureToFile(platform::Device& device, const platform::Picture& pictur
     png = device.Pictures().EncodePng(picture);
     device.Files().Write(path, png);
   } catch (const std::exception& error) {
-    Log::Error(png.empty() ? "Failed to encode texture to PNG." : std::string{"Failed to save texture: "} + error.what());
+    Log::Error(png.empty() ? "Failed to encode texture to PNG."
+                           : std::string{"Failed to save texture: "} + error.what());
     return false;
   }
   Log::Info("Texture saved to {}/{}", device.Files().DataPath(), path);

@@ -93,7 +93,8 @@ void ThemeBgScroll::OnCreate() {
   for (int id = 0; id < ThemeConst::Count; ++id) items[id]->Init(id, currentBg);
 
   auto& assets = GetService<IAssetService>();
-  Instantiate<ThemeBgCustomItem>(assets.LoadTemplate("ThemeBgCustomItem"), content).Init(ThemeConst::PhotoBg, currentBg);
+  Instantiate<ThemeBgCustomItem>(assets.LoadTemplate("ThemeBgCustomItem"), content)
+      .Init(ThemeConst::PhotoBg, currentBg);
   Instantiate(assets.LoadTemplate("ThemeBgCustomBtn"), content);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <ranges>
 
@@ -19,6 +18,7 @@
 #include "events/tour/ITreasureTourGamePlayService.h"
 #include "events/tour/ITreasureTourService.h"
 #include "events/tour/win/UITreasureTourWin.h"
+#include "framework/ParseInt.h"
 #include "framework/prefs/IPrefService.h"
 #include "platform/Attribution.h"
 #include "platform/Log.h"
@@ -43,12 +43,6 @@ constexpr std::string_view ReviewedLevelsKey = "ReviewedLevels";
 
 /// A result screen pays its chest as it opens. In the frame that counts the win, the two are saved together.
 constexpr ShowOptions InThisFrame{.asyncLoadNew = false};
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  return error == std::errc{} && end == text.end() ? std::optional{value} : std::nullopt;
-}
 
 bool IsTourGoalMet(ITreasureTourGamePlayService& goals, GameMode mode) {
   const auto reached = [](GoalProgress goal) { return goal.first >= goal.second; };

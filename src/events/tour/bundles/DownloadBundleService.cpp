@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/Engine.h"
+#include "engine/task/Future.h"
 #include "framework/json/JsonSerializer.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -73,7 +74,7 @@ Task<std::string> Fetch(std::string name, platform::HttpLimits limits) {
 
 Task<> Store(std::string name, std::string bytes) {
   auto written = Files().WriteAsync(CachePath(name), std::move(bytes));
-  co_await WaitUntil([&] { return written.wait_for(0s) == std::future_status::ready; });
+  co_await WaitUntilReady(written);
   written.get();
 }
 
