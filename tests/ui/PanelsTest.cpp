@@ -32,8 +32,9 @@ struct Faulty : Page {
   Task<> OnAnimationOut() override { return Fail(); }
   Task<> Fail() {
     co_await NextFrame();
-    throw std::runtime_error("broken animation");
+    std::rethrow_exception(error);
   }
+  std::exception_ptr error;
 };
 struct Dialog : PopUIPanel {};
 class Unregistered;
@@ -186,12 +187,24 @@ TEST_F(PanelsTest, AShowThatFailsLeavesTheStackAndTheLockAsTheyWere) {
   EXPECT_FALSE(ui.IsLockInput());
 }
 
-TEST_F(PanelsTest, APanelWhoseAnimationsFailCanStillBeUsedAndLeft) {
-  EXPECT_THROW(Open<Faulty>(), std::runtime_error);
-  EXPECT_TRUE(ui.GetUI<Faulty>()->CanInteract());
-  EXPECT_THROW(Finish(ui.BackAsync()), std::runtime_error);
-  EXPECT_FALSE(ui.GetUI<Faulty>()->IsShow());
-  EXPECT_FALSE(ui.IsLockInput());
+TEST_F(PanelsTest, APanelWhoseAnimationsFailOrAreCancelledCanStillBeUsedAndLeft) {
+  for (const auto& error :
+       {std::make_exception_ptr(std::runtime_error("broken animation")), std::make_exception_ptr(Cancelled{})}) {
+    EXPECT_ANY_THROW(Finish(ui.ShowUIAsync<Faulty>([&](Faulty& panel) { panel.error = error; })));
+    EXPECT_TRUE(ui.GetUI<Faulty>()->CanInteract());
+    EXPECT_ANY_THROW(Finish(ui.BackAsync()));
+    EXPECT_FALSE(ui.GetUI<Faulty>()->IsShow());
+    EXPECT_FALSE(ui.IsLockInput());
+  }
+}
+
+TEST_F(PanelsTest, AListenerThatFailsDoesNotStopASequence) {
+  ExpectFailures(2);
+  for (auto* notice : {&ui.OnShow, &ui.OnHide}) notice->Add([] { throw std::runtime_error("broken listener"); });
+  Open<Dialog>();
+  EXPECT_TRUE(ui.GetUI<Dialog>()->CanInteract());
+  Finish(ui.BackAsync());
+  EXPECT_FALSE(ui.GetUI<Dialog>()->IsShow());
 }
 
 TEST_F(PanelsTest, APanelDestroyedInMidAnimationReleasesTheLock) {

@@ -52,35 +52,42 @@ void AbstractUIPanel::SetInteractable(bool on) const {
   GetCanvasGroup().SetInteractable(on);
 }
 
+// A listener that fails must not stop a sequence half way, with the panel on the screen and deaf.
+void AbstractUIPanel::Announce(const Signal<AbstractUIPanel&>& notice) {
+  Failures::Guard(ClassName(), [&] { notice(*this); });
+}
+
 Task<> AbstractUIPanel::OnShowAsync() {
   const auto lock = UI().GetLockInputScope();
+  const Ref<AbstractUIPanel> alive = this;
   SetActive(true);
-  UI().OnShow(*this);
+  Announce(UI().OnShow);
   SetInteractable(false);
   try {
     co_await OnAnimationIn();
-  } catch (const std::exception&) {
-    // The player must still be able to leave it.
-    SetInteractable(true);
+  } catch (...) {
+    // Also when only something that the animation awaited was cancelled: the player must be able to leave it.
+    if (alive) SetInteractable(true);
     throw;
   }
   SetInteractable(true);
-  UI().OnShowEnd(*this);
+  Announce(UI().OnShowEnd);
 }
 
 Task<> AbstractUIPanel::OnHideAsync() {
   const auto lock = UI().GetLockInputScope();
-  UI().OnHide(*this);
+  const Ref<AbstractUIPanel> alive = this;
+  Announce(UI().OnHide);
   SetInteractable(false);
   try {
     co_await OnAnimationOut();
-  } catch (const std::exception&) {
+  } catch (...) {
     // Left active it would swallow every touch.
-    SetActive(false);
+    if (alive) SetActive(false);
     throw;
   }
   SetActive(false);
-  UI().OnHideEnd(*this);
+  Announce(UI().OnHideEnd);
 }
 
 }  // namespace radever

@@ -38,6 +38,7 @@ class AbstractUIPanel : public GameComponent {
 
  private:
   void SetInteractable(bool on) const;
+  void Announce(const Signal<AbstractUIPanel&>& notice);
 
   int orderInLayer = 0;
   mutable std::string className;

@@ -40,27 +40,37 @@ AbstractUIPanel* UIManager::Find(std::string_view className) const {
 
 Task<UIManager::Panel> UIManager::Obtain(std::string_view className, bool asyncLoadNew) {
   if (auto* loaded = Find(className)) co_return loaded;
-  const Template layout = co_await LoadLocked(settings.assetPathPrefix + std::string{className}, asyncLoadNew);
+  if (!panelLoader) throw std::logic_error("The UI manager has no root yet; initiate it with its settings in place");
+  if (asyncLoadNew) co_return co_await NewUIAsync(className);
+  co_return NewUI(className);
+}
+
+std::string UIManager::AddressOf(std::string_view className) const {
+  return settings.assetPathPrefix + std::string{className};
+}
+
+// Nothing can be pressed during this call, so it needs no lock.
+UIManager::Panel UIManager::NewUI(std::string_view className) {
+  return AddPanel(className, panelLoader->LoadTemplate(AddressOf(className)));
+}
+
+Task<UIManager::Panel> UIManager::NewUIAsync(std::string_view className) {
+  auto lock = GetLockInputScope();
+  const Template layout = co_await panelLoader->LoadTemplateAsync(AddressOf(className));
+  lock.Dispose();
   // Another show may have loaded it meanwhile.
   if (auto* loaded = Find(className)) co_return loaded;
-  co_return panelList.emplace_back(NewUI(className, layout));
+  co_return AddPanel(className, layout);
 }
 
-Task<Template> UIManager::LoadLocked(std::string address, bool async) {
-  if (!panelLoader) throw std::logic_error("The UI manager has no root yet; initiate it with its settings in place");
-  const auto lock = GetLockInputScope();
-  if (async) co_return co_await panelLoader->LoadTemplateAsync(address);
-  co_return panelLoader->LoadTemplate(address);
-}
-
-AbstractUIPanel& UIManager::NewUI(std::string_view className, const Template& layout) {
+UIManager::Panel UIManager::AddPanel(std::string_view className, const Template& layout) {
   const std::string name{className};
   if (!layout) throw std::runtime_error(name + " has no template; register one under its address");
   const Draft draft = layout();
   auto* panel = draft->Get<AbstractUIPanel>();
   if (!panel || panel->ClassName() != name) throw std::runtime_error("Put a " + name + " on the root of its template");
   Instantiate(draft.Stretch(), &*defaultRoot);
-  return *panel;
+  return panelList.emplace_back(panel);
 }
 
 Task<> UIManager::Present(PanelRequest request, OverlayOptions options, Stacking stacking) {

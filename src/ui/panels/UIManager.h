@@ -67,8 +67,10 @@ class UIManager : public virtual IUIManager {
   Task<> WaitUntilHidden(std::string_view className, CancellationToken token) override;
 
   Task<Panel> Obtain(std::string_view className, bool asyncLoadNew);
-  Task<Template> LoadLocked(std::string address, bool async);
-  AbstractUIPanel& NewUI(std::string_view className, const Template& layout);
+  std::string AddressOf(std::string_view className) const;
+  Panel NewUI(std::string_view className);
+  Task<Panel> NewUIAsync(std::string_view className);
+  Panel AddPanel(std::string_view className, const Template& layout);
   Task<> Present(PanelRequest request, OverlayOptions options, Stacking stacking);
   Task<> Dismiss(Panel panel, bool destroy);
   Panel Pop();
