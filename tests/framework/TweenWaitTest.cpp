@@ -31,7 +31,7 @@ TEST_F(TweenWaitTest, CancellingKillsTheTweenAndEndsTheWaitNormally) {
   for (const bool killComplete : {false, true}) {
     CancellationSource source;
     const Tween growing = tween::Scale(node, 5, 10);
-    const Task<> wait = WaitForTweenCompletionAsync(growing, source.Token(), killComplete);
+    const Task<> wait = TweenExtension::WaitForTweenCompletionAsync(growing, source.Token(), killComplete);
     Frames(3);
     EXPECT_FALSE(wait.IsDone());
     source.Cancel();
@@ -45,12 +45,12 @@ TEST_F(TweenWaitTest, CancellingKillsTheTweenAndEndsTheWaitNormally) {
 
 TEST_F(TweenWaitTest, APopThatIsCutShortRestoresTheScale) {
   node.SetScale(2);
-  const Sequence pop = DoPop(node, 1.5f, 1);
+  const Sequence pop = TweenExtension::DoPop(node, 1.5f, 1);
   Seconds(0.4);
   EXPECT_GT(node.Scale().x, 2.5f);
   pop.Kill();
   EXPECT_EQ(node.Scale(), Vec2{2});
-  EXPECT_TRUE(WaitForTweenCompletionAsync(pop).IsDone());
+  EXPECT_TRUE(TweenExtension::WaitForTweenCompletionAsync(pop).IsDone());
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ Task<> ClearThenThrow(IUIManager& ui, std::exception_ptr error) {
 
 TEST_F(ShellTest, ATransitionRunsOneTaskBehindTheFanAndKeepsTheInputLockedThroughout) {
   int runs = 0;
+  std::vector<std::string> hidden;
+  UI().OnHideEnd.Add([&](AbstractUIPanel& panel) { hidden.push_back(panel.ClassName()); });
   const auto changeScreen = [&] {
     ++runs;
     UI().ClearAll();
@@ -83,6 +85,7 @@ TEST_F(ShellTest, ATransitionRunsOneTaskBehindTheFanAndKeepsTheInputLockedThroug
   UIExtension::Loading(UI(), changeScreen, false);
   AwaitInput();
   EXPECT_EQ(runs, 1);
+  EXPECT_THAT(hidden, ElementsAre("UILoading"));
   EXPECT_EQ(Top(), "UIMain");
   EXPECT_EQ(UI().GetUI<UILoading>(), nullptr);
 }

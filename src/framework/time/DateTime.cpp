@@ -118,8 +118,6 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::Now() { return DateTime{CurrentDevice().Clock().LocalNow().count(), DateTimeKind::Local}; }
 
-DateTime DateTime::UtcNow() { return DateTime{Now().Ticks(), DateTimeKind::Utc} - CurrentDevice().Clock().UtcOffset(); }
-
 int DateTime::DaysInMonth(int year, int month) {
   const auto lastDay = chrono::year{std::clamp(year, 1, LastYear)} / std::clamp(month, 1, 12) / chrono::last;
   return static_cast<int>(static_cast<unsigned>(lastDay.day()));
@@ -138,14 +136,6 @@ DateTime DateTime::AddMonths(int months) const {
   if (index / 12 < 1) return DateTime{0, kind};
   if (index / 12 > LastYear) return DateTime{MaxTicks, kind};
   return Midnight(static_cast<int>(index / 12), static_cast<int>(index % 12) + 1, Day(), kind) + TimeOfDay();
-}
-
-DateTime DateTime::ToUniversalTime() const {
-  return kind == DateTimeKind::Utc ? *this : DateTime{ticks, DateTimeKind::Utc} - OffsetAtLocal(ticks);
-}
-
-DateTime DateTime::ToLocalTime() const {
-  return kind == DateTimeKind::Local ? *this : DateTime{ticks, DateTimeKind::Local} + OffsetAtUniversal(ticks);
 }
 
 std::int64_t DateTime::ToBinary() const {

@@ -28,7 +28,6 @@ class DateTime {
 
   /// The local time by the device's clock.
   static DateTime Now();
-  static DateTime UtcNow();
   static DateTime Today() { return Now().Date(); }
   static constexpr DateTime MinValue() { return {}; }
   static constexpr DateTime MaxValue() { return DateTime{MaxTicks}; }
@@ -55,10 +54,6 @@ class DateTime {
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
   /// Keeps the day of the month, or takes the last day of a shorter month.
   DateTime AddMonths(int months) const;
-
-  /// A time of unspecified kind is taken to be of the other kind.
-  DateTime ToUniversalTime() const;
-  DateTime ToLocalTime() const;
 
   /// The packed form: the kind in the two top bits, and below them the ticks, in universal time if the kind is local.
   std::int64_t ToBinary() const;

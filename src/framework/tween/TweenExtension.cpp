@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "platform/Log.h"
 
-namespace radever {
+namespace radever::TweenExtension {
 
 Task<> WaitForTweenCompletionAsync(Tween tween, CancellationToken token, bool killComplete) {
   if (!tween.IsActive()) {
@@ -24,4 +24,4 @@ Sequence DoPop(Node& node, float popRate, float duration) {
   return pop;
 }
 
-}  // namespace radever
+}  // namespace radever::TweenExtension

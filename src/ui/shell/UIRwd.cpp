@@ -9,6 +9,7 @@
 #include "engine/toolkit/Layout.h"
 #include "engine/toolkit/Text.h"
 #include "engine/toolkit/UiTweens.h"
+#include "framework/tween/TweenExtension.h"
 #include "player/localization/LocalizedText.h"
 #include "player/rewards/RewardKinds.h"
 #include "player/rewards/RewardViews.h"
@@ -118,16 +119,14 @@ Task<> UIRwd::OnAnimationIn() {
   cgPanel->SetAlpha(0);
   cgBlocker->SetAlpha(0);
   const Sequence fade = Sequence{*this}.Append(tween::Fade(*cgBlocker, 1, 0.3f)).Join(tween::Fade(*cgPanel, 1, 0.3f));
-  if (animated) co_await AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnShowAsync);
-  co_await fade;
+  co_await WhenAll(TweenExtension::WaitForTweenCompletionAsync(fade), animated ? AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnShowAsync) : Task<>{});
 }
 
 Task<> UIRwd::OnAnimationOut() {
   for (auto* effect : rwdItemParent->GetAllInChildren<WorldDrawable>()) effect->SetActive(false);
   const Sequence fade =
       Sequence{*this}.Append(tween::Fade(*cgPanel, 0, 0.5f)).Insert(0.2f, tween::Fade(*cgBlocker, 0, 0.3f));
-  if (animated) co_await AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnHideAsync);
-  co_await fade;
+  co_await WhenAll(TweenExtension::WaitForTweenCompletionAsync(fade), animated ? AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnHideAsync) : Task<>{});
   GetCanvasGroup().SetAlpha(0);
   Clear();
 }
