@@ -1,5 +1,6 @@
 #include "app/Entity.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/Inspection.h"
 #include "engine/toolkit/ScrollRect.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/FillParent.h"
 #include "ui/widgets/IdleAnimations.h"
 #include "ui/widgets/ImageEffects.h"
+#include "ui/widgets/MainBackground.h"
 #include "ui/widgets/PaginatedScrollView.h"
 #include "ui/widgets/TextGradient.h"
 
@@ -197,6 +199,52 @@ TEST_F(WidgetsTest, ASpriteThatArrivesAfterItsImageIsGoneIsRefused) {
   late.TrySetResult(LoadSprite("glow"));
   Frames();
   EXPECT_FALSE(shown.Result());
+}
+
+TEST_F(WidgetsTest, AShineCrossesALargeButtonOnlyWhileItCanBePressed) {
+  auto& button = Place<Button>(kit::Button("btnPlay", {.size = kit::ButtonSize::Large}));
+  const auto shine = [&] { return button.GetNode().Require<Image>().GetMaterial().GetVector("_SweepOffset").x; };
+  for (const bool interactable : {false, true}) {
+    button.SetInteractable(interactable);
+    Tap(Middle);
+    Seconds(0.5);
+    EXPECT_EQ(shine(), interactable ? 1 : -1);
+  }
+}
+
+TEST_F(WidgetsTest, ARollWaitsOnceAndThenRepeatsFromItsStart) {
+  const Draft cloud = Draft{}.At(-100, 0).With<AutoRoll>({.targetPos = {100, 0}, .duration = 2, .delay = 1});
+  Place<AutoRoll>(cloud);
+  for (const float x : {-100, -50, 0, 50}) {
+    Seconds(x == -100 ? 0.98 : 2.5);
+    EXPECT_NEAR(cloud->AnchoredPosition().x, x, 5);
+  }
+}
+
+TEST_F(WidgetsTest, TheMainBackgroundKeepsItsWorldScaleWhenTheWindowChangesShape) {
+  const Node& node = Place<MainBackground>(Draft{}.With<MainBackground>()).GetNode();
+  for (const Vec2i size : {Vec2i{900, 2100}, {1920, 1080}}) {
+    device.Window().Resize(size);
+    Frames(2);
+    EXPECT_NEAR(node.WorldScale().x, 0.5208333, 1e-5);
+  }
+}
+
+struct Pane final : PopUIPanel {};
+
+TEST_F(WidgetsTest, ASeeThroughDialogFadesOnlyWhileAFingerIsHeldBesideIt) {
+  Catalogue::Current().Register("UI/Pane", [] { return kit::Dialog<Pane>({.title = "no_moves", .seeThrough = true}).root; });
+  UI().ShowUI<Pane>();
+  Seconds(0.5);
+  const auto& front = UI().GetUI<Pane>()->GetNode().Find("Body")->Require<CanvasGroup>();
+  for (const auto [y, alpha] : {std::pair{960.f, 1}, {100.f, 0}}) {
+    Down({540, y});
+    Seconds(1);
+    EXPECT_NEAR(front.Alpha(), alpha, 0.01);
+    Up();
+    Seconds(1);
+    EXPECT_NEAR(front.Alpha(), 1, 0.01);
+  }
 }
 
 struct Tall final : PopUIPanel {};

@@ -9,6 +9,7 @@
 #include "screens/menu/ActiveComponent.h"
 #include "screens/menu/LevelLockComponent.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/IdleAnimations.h"
 
 namespace radever {
 namespace {
@@ -57,6 +58,9 @@ Draft LoginRewardLayout() {
 
 Draft BtnLoginRewardLayout() {
   const Draft disc = kit::Disc("BtnLoginReward", {.icon = "icon_gift", .size = 180}).With<BtnLoginReward>();
+  Node& gift = *kit::Part(disc, "imgIcon");
+  gift.SetRotation(-6);
+  gift.Add<AutoShake>({.duration = 1.2f, .shakeStrength = 6});
   return disc.Children({kit::Caption("gifts"), RedDotLayout(RedDotNames::LoginReward)})
       .With<LevelActiveComponent>({.activeLevel = ILoginRewardService::UnlockedLevel})
       .With<LoginRewardsAllClaimedActiveComponent>()

@@ -12,6 +12,7 @@
 #include "screens/menu/MenuButtons.h"
 #include "ui/kit/Confirmation.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/ImageEffects.h"
 
 namespace radever {
 namespace {
@@ -56,7 +57,7 @@ Draft PlayButtons() {
 Draft MainLayout() {
   auto [root, panel, body] = kit::Screen<UIMain>({.themed = true});
   body.Children({
-      kit::Picture("logo").At(0, 380),
+      kit::Picture("logo").At(0, 380).With<AutoSweep>(),
       at::Settings(kit::Disc("BtnMainSettings", {.icon = "icon_gear"}).With<BtnMainSettings>()),
       at::Medals(kit::Disc("BtnMainMedal", {.icon = "icon_medal"}).With<BtnMainMedal>()),
       at::Theme(kit::Disc("BtnTheme", {.icon = "icon_palette"})

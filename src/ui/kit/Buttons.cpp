@@ -8,6 +8,7 @@
 #include "player/vibration/VibrateBtn.h"
 #include "ui/kit/Labels.h"
 #include "ui/kit/Pictures.h"
+#include "ui/widgets/ImageEffects.h"
 #include "ui/widgets/SexyBtn.h"
 
 namespace radever::kit {
@@ -51,6 +52,7 @@ Draft Button(std::string name, const ButtonOptions& options) {
   const float face = shape.size.y - PillRim.top - PillRim.bottom;
   const Draft pill =
       Plate(PillSprite(options.tone, shape), {options.width > 0 ? options.width : shape.size.x, shape.size.y});
+  if (options.size == ButtonSize::Large) pill.Bind(pill.Add<SweepBtn>().imgSweep);
 
   Insets textMargins{PillRim.left + face * 0.26f, PillRim.top + 4, PillRim.right + face * 0.26f, PillRim.bottom + 4};
   if (!options.icon.empty()) {

@@ -9,6 +9,7 @@
 #include "ui/kit/Containers.h"
 #include "ui/kit/Pictures.h"
 #include "ui/panels/SafeArea.h"
+#include "ui/widgets/DownClearCanvasGroup.h"
 
 namespace radever::kit {
 namespace {
@@ -30,6 +31,13 @@ class ShrinkToFit final : public Component {
 };
 
 Draft Ornament(const Draft& draft) { return draft.With<LayoutElement>({.ignoreLayout = true}); }
+
+/// The dimmer gets a second group around it, since its own belongs to the dialog's animations.
+Draft ClearedWhilePressed(const Draft& dimmer, const Draft& front) {
+  const Draft pane = Draft{"SeeThrough"}.Stretch().With<CanvasGroup>().Child(dimmer);
+  pane.Add<DownClearCanvasGroup>().canvasGroups = {&front.Add<CanvasGroup>()};
+  return pane;
+}
 
 }  // namespace
 
@@ -64,10 +72,9 @@ Draft DressDialog(const Draft& root, PopUIPanel& panel, const DialogOptions& opt
   if (options.ribbon) paper.Child(Ornament(Ribbon(options.title, width - 200)).Anchored(Anchor::Top).At(0, -22));
   if (options.closable) paper.Child(Ornament(CloseDisc()).Anchored(Anchor::TopRight).At(-36, -36).Bind(panel.btnBack));
 
-  root.Children({
-      Dimmer().Bind(panel.cgBlocker),
-      SafeBody().Child(Draft{"Fit"}.With<ShrinkToFit>().Child(paper.Bind(panel.panel))),
-  });
+  const Draft dimmer = Dimmer().Bind(panel.cgBlocker);
+  const Draft front = SafeBody().Child(Draft{"Fit"}.With<ShrinkToFit>().Child(paper.Bind(panel.panel)));
+  root.Children({options.seeThrough ? ClearedWhilePressed(dimmer, front) : dimmer, front});
   return body;
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/toolkit/Image.h"
+#include "framework/animators/Animators.h"
 #include "player/themes/Background.h"
 #include "ui/kit/Labels.h"
 #include "ui/widgets/FillParent.h"
-#include "ui/widgets/IdleAnimations.h"
 
 namespace radever::kit {
 namespace {
@@ -43,7 +43,10 @@ Draft Backdrop(std::string_view sprite) {
 
 Draft ThemedBackdrop() { return BackgroundLayout(); }
 
-Draft Rays(float size, Color tint) { return Picture("rays", {size, size}, tint).With<AutoSpin>(); }
+Draft Rays(float size, Color tint) {
+  constexpr float secondsPerTurn = 24;
+  return Picture("rays", {size, size}, tint).With<AutoRotator>({.speed = 1 / secondsPerTurn});
+}
 
 Draft Ribbon(std::string key, float width) {
   const Draft title = Label(std::move(key), {.style = Style::Title, .size = 62}).Named("txtTitle");

@@ -9,7 +9,7 @@ void IdleAnimation::OnCreate() {
 
 Tween AutoRoll::Begin() {
   GetNode().SetAnchoredPosition(originPos);
-  return tween::LocalMoveX(GetNode(), options.targetX, options.duration)
+  return tween::LocalMoveX(GetNode(), options.targetPos.x, options.duration)
       .SetDelay(options.delay)
       .SetEase(Ease::Linear)
       .SetLoops(Forever);
@@ -52,12 +52,6 @@ Tween TreasureTourBtnAnim::Begin() {
       .Join(tween::Rotate(node, 0, 0.5f).SetEase(Ease::InOutSine))
       .AppendInterval(3)
       .SetLoops(Forever);
-}
-
-Tween AutoSpin::Begin() {
-  constexpr float secondsPerTurn = 24;
-  GetNode().SetRotation(originEuler);
-  return tween::Rotate(GetNode(), originEuler - 360, secondsPerTurn).SetEase(Ease::Linear).SetLoops(Forever);
 }
 
 }  // namespace radever

@@ -22,11 +22,11 @@ class IdleAnimation : public Component {
   Tween loop;
 };
 
-/// Slides evenly to `targetX` and begins again.
+/// Slides evenly to the x of `targetPos` and begins again.
 class AutoRoll final : public IdleAnimation {
  public:
   struct Options {
-    float targetX = 0;
+    Vec2 targetPos{};
     float duration = 1;
     float delay = 0;
   };
@@ -61,11 +61,6 @@ class JumpIdleAnim final : public IdleAnimation {
 
 /// Swells and tilts now and then.
 class TreasureTourBtnAnim final : public IdleAnimation {
-  Tween Begin() override;
-};
-
-/// Turns clockwise.
-class AutoSpin final : public IdleAnimation {
   Tween Begin() override;
 };
 
