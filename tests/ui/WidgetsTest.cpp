@@ -233,7 +233,8 @@ TEST_F(WidgetsTest, TheMainBackgroundKeepsItsWorldScaleWhenTheWindowChangesShape
 struct Pane final : PopUIPanel {};
 
 TEST_F(WidgetsTest, ASeeThroughDialogFadesOnlyWhileAFingerIsHeldBesideIt) {
-  Catalogue::Current().Register("UI/Pane", [] { return kit::Dialog<Pane>({.title = "no_moves", .seeThrough = true}).root; });
+  Catalogue::Current().Register("UI/Pane",
+                                [] { return kit::Dialog<Pane>({.title = "no_moves", .seeThrough = true}).root; });
   UI().ShowUI<Pane>();
   Seconds(0.5);
   const auto& front = UI().GetUI<Pane>()->GetNode().Find("Body")->Require<CanvasGroup>();

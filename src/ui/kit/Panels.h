@@ -30,8 +30,8 @@ struct ScreenOptions {
 };
 
 struct DialogOptions {
-  std::string title;     ///< The key of the label "txtTitle"; when it is empty code fills the label.
-  bool closable = true;  ///< Whether it has the close disc `btnBack`, and so obeys the back key.
+  std::string title;        ///< The key of the label "txtTitle"; when it is empty code fills the label.
+  bool closable = true;     ///< Whether it has the close disc `btnBack`, and so obeys the back key.
   bool seeThrough = false;  ///< Whether it fades away while the player holds a finger beside it.
   bool ribbon = true;
   float contentWidth = ContentWidth;

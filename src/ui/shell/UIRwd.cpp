@@ -119,14 +119,16 @@ Task<> UIRwd::OnAnimationIn() {
   cgPanel->SetAlpha(0);
   cgBlocker->SetAlpha(0);
   const Sequence fade = Sequence{*this}.Append(tween::Fade(*cgBlocker, 1, 0.3f)).Join(tween::Fade(*cgPanel, 1, 0.3f));
-  co_await WhenAll(TweenExtension::WaitForTweenCompletionAsync(fade), animated ? AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnShowAsync) : Task<>{});
+  co_await WhenAll(TweenExtension::WaitForTweenCompletionAsync(fade),
+                   animated ? AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnShowAsync) : Task<>{});
 }
 
 Task<> UIRwd::OnAnimationOut() {
   for (auto* effect : rwdItemParent->GetAllInChildren<WorldDrawable>()) effect->SetActive(false);
   const Sequence fade =
       Sequence{*this}.Append(tween::Fade(*cgPanel, 0, 0.5f)).Insert(0.2f, tween::Fade(*cgBlocker, 0, 0.3f));
-  co_await WhenAll(TweenExtension::WaitForTweenCompletionAsync(fade), animated ? AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnHideAsync) : Task<>{});
+  co_await WhenAll(TweenExtension::WaitForTweenCompletionAsync(fade),
+                   animated ? AnimateAll(rwdItemCaches, &RwdTreasureTourMedal::OnHideAsync) : Task<>{});
   GetCanvasGroup().SetAlpha(0);
   Clear();
 }
