@@ -30,13 +30,17 @@ std::vector<Move> FindGame(const BoardGrid& board, bool clear) {
 
 }  // namespace
 
+void TouchPlayer::Touch(const Move& move) {
+  move.IsTap() ? test.Tap(CenterOf(move.from)) : test.Drag(CenterOf(move.from), CenterOf(move.Target()), 3);
+}
+
 void TouchPlayer::Play(const Move& move) {
   test.AwaitPanel("UIGame");
   const auto& boardData = test.GetService<IBoardDataService>();
   const std::vector<TileData> partners = boardData.CheckMove(boardData.TryGetTile(move.from), move);
   const int tilesBefore = boardData.GetTilesLeft();
 
-  move.IsTap() ? test.Tap(CenterOf(move.from)) : test.Drag(CenterOf(move.from), CenterOf(move.Target()), 3);
+  Touch(move);
   if (partners.size() > 1) {
     test.AwaitPanel("UIMultiPair");
     test.Tap(CenterOf(boardData.GetPositionByUId(partners.front().uniqueId)));
