@@ -134,6 +134,21 @@ TEST_F(ShellTest, RewardsAreOnlyShownAndOnlyTheButtonClosesThem) {
   EXPECT_EQ(UI().GetUI<UIRwd>()->rwdItemParent->ChildCount(), 0);
 }
 
+TEST_F(ShellTest, EveryKindOfRewardGetsAViewAndTourMedalsAloneGetNoBanner) {
+  const Reward medal = std::make_shared<TreasureTourMedalRwd>(0, 1);
+  const Rewards mixed{medal, std::make_shared<DailyChallengeMedalRwd>(3), std::make_shared<LoginThemeFontRwd>()};
+  for (const Rewards& rewards : {mixed, Rewards{medal}}) {
+    UI().ShowUI<UIRwd>([&](UIRwd& panel) { panel.Init({}, false, true, rewards); });
+    AwaitInput();
+    const UIRwd& popUp = *UI().GetUI<UIRwd>();
+    EXPECT_EQ(popUp.rwdItemParent->ChildCount(), std::ssize(rewards));
+    EXPECT_EQ(popUp.goLightBanner->IsActive(), rewards.size() > 1);
+    Tap("btnBack");
+    AwaitInput();
+    EXPECT_EQ(Top(), "Level");
+  }
+}
+
 TEST_F(ShellTest, EachPopUpPaysItsDoublingOnceHoweverOftenItIsPressed) {
   for (int popUp = 0; popUp < 2; ++popUp) {
     const int hints = Hints();

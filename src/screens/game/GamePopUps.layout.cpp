@@ -7,6 +7,7 @@
 #include "screens/menu/SettingControls.h"
 #include "ui/kit/Confirmation.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/IdleAnimations.h"
 
 namespace radever {
 
@@ -36,7 +37,8 @@ Draft GetADPropLayout() {
   auto [root, panel, body] = kit::Dialog<UIGetADProp>({});
   panel.txtTitle = kit::Part<Text>(root, "txtTitle");
   body.Children({
-      Draft{"Prize"}.Size(400, 340).Children({kit::Rays(460), RwdItemLayout({.shine = false}).Bind(panel.rwdItem)}),
+      Draft{"Prize"}.Size(400, 340).Children(
+          {kit::Rays(460), RwdItemLayout({.shine = false}).With<JumpIdleAnim>().Bind(panel.rwdItem)}),
       kit::Paragraph({}).Bind(panel.txtDesc),
       kit::Button("btnAD", {.text = "watch_ad", .tone = Tone::Gold, .icon = "icon_ad_white"}).Bind(panel.btnAD),
   });

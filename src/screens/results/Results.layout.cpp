@@ -36,7 +36,7 @@ Draft DailyWinLayout() {
 }
 
 Draft LoseLayout() {
-  auto [root, panel, body] = kit::Dialog<UILose>({.title = "no_moves", .closable = false});
+  auto [root, panel, body] = kit::Dialog<UILose>({.title = "no_moves", .closable = false, .seeThrough = true});
   body.Children({
       kit::Picture("stuck_tiles"),
       kit::Paragraph("no_moves_desc"),

@@ -3,7 +3,7 @@
 // The game's look, as functions that answer drafts, so that a template reads like its screen:
 //
 //     Draft LoseLayout() {
-//       auto [root, panel, body] = kit::Dialog<UILose>({.title = "no_moves", .closable = false, .seeThrough = true});
+//       auto [root, panel, body] = kit::Dialog<UILose>({.title = "no_moves", .closable = false});
 //       body.Children({
 //           kit::Picture("stuck_tiles"),
 //           kit::Paragraph("no_moves_desc"),
