@@ -81,6 +81,25 @@ TEST(ShippedLevels, TheFirstTenLevelsForgiveRandomPlay) {
   }
 }
 
+TEST(ShippedLevels, NormalRisesToWhereHardBeginsAndAFifthHaveAShape) {
+  const Tables& tables = ShippedTables();
+  const auto sizeOf = [](const LevelConfig& config) { return Vec2i{config.column, config.row}; };
+  EXPECT_EQ(sizeOf(tables.NormalBoard(1)), Vec2i(4, 4));
+  EXPECT_EQ(sizeOf(tables.NormalBoard(500)), Vec2i(8, 10));
+  EXPECT_EQ(sizeOf(tables.HardBoard(1)), Vec2i(8, 10));
+  EXPECT_EQ(sizeOf(tables.HardBoard(200)), Vec2i(10, 14));
+
+  int shaped = 0;
+  std::array<int, 5> clearRatesByHundred{};
+  for (int level = 1; level <= 500; ++level) {
+    shaped += !tables.NormalBoard(level).posConfig.empty();
+    clearRatesByHundred.at((level - 1) / 100) += ShippedProofs().at(tables.NormalBoard(level).id).clearRate;
+  }
+  EXPECT_NEAR(shaped, 100, 10);
+  EXPECT_GT(clearRatesByHundred[0], clearRatesByHundred[2]);
+  EXPECT_GT(clearRatesByHundred[2], clearRatesByHundred[4]);
+}
+
 TEST(ShippedLevels, TourGoalsTakeOneOrTwoBoards) {
   const auto& boards = ShippedTables().LevelConfigTable();
   ASSERT_EQ(ShippedTables().TreasureTourLevelTable().Count(), 182);

@@ -1,3 +1,4 @@
+#include "board/hud/BabyPeriod.h"
 #include "board/hud/Combo.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "play/BoardScreenTest.h"
@@ -104,6 +105,19 @@ TEST_F(GameScreenTest, ABeginnerGetsFreeHintsAndOneForEachMiss) {
   Open(board, 3);
   Tap(At(0, 0));
   EXPECT_FALSE(HintAppears(20));
+}
+
+TEST_F(GameScreenTest, TheHintButtonHopsForAnIdleBeginnerButNotUnderAFinger) {
+  Open(board, 1);
+  const Node& button = *UI().GetUI<UIGame>()->GetNode().GetInChildren<BabyPeriod>()->btnHint;
+  const auto hops = [&](double seconds) { return RunUntil([&] { return button.LocalPosition().y > 40; }, seconds); };
+  ASSERT_TRUE(hops(6));
+  Down(At(3, 0));
+  EXPECT_EQ(button.LocalPosition().y, 0);
+  EXPECT_FALSE(hops(7));
+  Up();
+  EXPECT_FALSE(hops(4.9));
+  EXPECT_TRUE(hops(0.5));
 }
 
 TEST_F(GameScreenTest, AnIdleBeginnerGetsHintsUntilBothBudgetsAreSpent) {
