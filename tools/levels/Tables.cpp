@@ -118,8 +118,9 @@ std::string Notation(const Move& move) {
 
 std::vector<Level> Catalogue::All() const {
   std::vector<Level> all;
-  for (const auto* levels : {&normal, &hard, &daily, &tour, &further})
+  for (const auto* levels : {&normal, &hard, &daily, &tour, &further}) {
     all.insert(all.end(), levels->begin(), levels->end());
+  }
   return all;
 }
 

@@ -64,19 +64,24 @@ class Table {
   /// Throws when two rows share a key.
   Table(std::string_view tableName, std::vector<Row> rows) : name(tableName), dataList(std::move(rows)) {
     for (const Row& row : dataList) {
-      if (!dataMap.emplace(row.Key(), dataMap.size()).second) {
+      if (!dataMap.emplace(row.Key(), &row).second) {
         throw std::invalid_argument(fmt::format("Two rows have the key {}.", row.Key()));
       }
     }
   }
 
+  // The map points into the list.
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
   const std::vector<Row>& DataList() const { return dataList; }
+  const std::map<Key, const Row*>& DataMap() const { return dataMap; }
   int Count() const { return static_cast<int>(dataList.size()); }
 
   /// Null for a key without a row.
   const Row* GetOrDefault(const Key& key) const {
     const auto found = dataMap.find(key);
-    return found != dataMap.end() ? &dataList[found->second] : nullptr;
+    return found != dataMap.end() ? found->second : nullptr;
   }
 
   /// Throws `std::out_of_range` for a key without a row.
@@ -89,7 +94,7 @@ class Table {
  private:
   std::string name;
   std::vector<Row> dataList;
-  std::map<Key, std::size_t> dataMap;
+  std::map<Key, const Row*> dataMap;
 };
 
 /// The game's design data: six tables, read once.

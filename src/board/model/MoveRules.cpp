@@ -26,6 +26,21 @@ void CheckTypeIdInDirection(const BoardGrid& board, const Move& move, Vec2i dire
   }
 }
 
+/// A tile that was tapped, or slid alone, looks all four ways.
+Partners CheckMoveCross(const BoardGrid& board, const Move& move) {
+  Partners partners;
+  for (const Vec2i direction : SightOrder) CheckTypeIdInDirection(board, move, direction, partners);
+  return partners;
+}
+
+/// One that pushed others looks only at right angles to the push, to its left hand first.
+Partners CheckMoveVertical(const BoardGrid& board, const Move& move) {
+  Partners partners;
+  const Vec2i leftHand{-move.direction.y, move.direction.x};
+  for (const Vec2i side : {leftHand, -leftHand}) CheckTypeIdInDirection(board, move, side, partners);
+  return partners;
+}
+
 /// The columns and rows in which each face lies. Most moves end in line with no twin at all, and this tells so without
 /// a look in any direction, which saves two fifths of the cost of a recount.
 class TwinLines {
@@ -122,16 +137,8 @@ bool IsPush(const BoardGrid& board, const Move& move) {
 }
 
 Partners FindPartners(const BoardGrid& board, const Move& move) {
-  Partners partners;
-  if (!board.HasTile(move.from)) return partners;
-  if (IsPush(board, move)) {
-    const Vec2i side{-move.direction.y, move.direction.x};
-    CheckTypeIdInDirection(board, move, side, partners);
-    CheckTypeIdInDirection(board, move, -side, partners);
-  } else {
-    for (const Vec2i direction : SightOrder) CheckTypeIdInDirection(board, move, direction, partners);
-  }
-  return partners;
+  if (!board.HasTile(move.from)) return {};
+  return IsPush(board, move) ? CheckMoveVertical(board, move) : CheckMoveCross(board, move);
 }
 
 std::vector<Move> GetPossibleMoves(const BoardGrid& board, Vec2i from) {

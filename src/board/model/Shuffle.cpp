@@ -20,24 +20,25 @@ bool HasMatchingTiles(const BoardGrid& board) {
   return std::ranges::any_of(board.GroupByFace(), [](const FaceTiles& face) { return face.uniqueIds.size() > 1; });
 }
 
+/// Draws two of the cells and swaps their tiles. False when it drew the same one twice.
+bool SwitchTwoTiles(BoardGrid& board, std::span<const Vec2i> cells, SubtractiveRandom& random) {
+  const Vec2i pos1 = cells[random.NextIndex(cells.size())];
+  const Vec2i pos2 = cells[random.NextIndex(cells.size())];
+  std::swap(board[pos1], board[pos2]);
+  return pos1 != pos2;
+}
+
 }  // namespace
 
 ShuffleOutcome ShuffleBoard(BoardGrid& board, SubtractiveRandom& random) {
   if (!HasMatchingTiles(board)) return ShuffleOutcome::Impossible;
 
   const std::vector<Vec2i> cells = board.OccupiedCells();
-  const auto switchTwoTiles = [&] {
-    const Vec2i first = cells[random.NextIndex(cells.size())];
-    const Vec2i second = cells[random.NextIndex(cells.size())];
-    std::swap(board[first], board[second]);
-    return first != second;
-  };
-
-  for (int pass = 0; pass < MixingSwaps; ++pass) switchTwoTiles();
+  for (int pass = 0; pass < MixingSwaps; ++pass) SwitchTwoTiles(board, cells, random);
   for (int pass = 0; pass < ProbingSwaps; ++pass) {
-    if (switchTwoTiles() && CanMoveSteps(board, PairsPerProbe)) return ShuffleOutcome::Promising;
+    if (SwitchTwoTiles(board, cells, random) && CanMoveSteps(board, PairsPerProbe)) return ShuffleOutcome::Promising;
   }
-  while (!FirstValidMove(board)) switchTwoTiles();
+  while (!FirstValidMove(board)) SwitchTwoTiles(board, cells, random);
   return ShuffleOutcome::CanMove;
 }
 

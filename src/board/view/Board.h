@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "board/BoardEvents.h"
@@ -66,9 +67,11 @@ class Board final : public GameComponent {
   void OnPointerDown(const PointerDownEvent& event);
   void OnPointerDrag(const DragEvent& event);
   void OnPointerUp();
-  Vec2i ChooseDirection(Vec2 delta) const;
+  /// The direction to change to, if any; `delta` is in cells.
+  std::optional<Vec2i> CanChangeDirection(Vec2 delta) const;
   void TryUpdateDirection(Vec2 delta);
   void SlideRun(float cells);
+  void UpdateOtherTiles() const;
   InputWrapper EndPress();
   void ClickRequestFailed(const InputWrapper& press);
   void MoveRequestFailed(const InputWrapper& press);

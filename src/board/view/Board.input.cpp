@@ -45,30 +45,36 @@ void Board::OnPointerDrag(const DragEvent& event) {
 }
 
 // Within a cell of the press the finger may still change its mind; further out it can only turn back.
-Vec2i Board::ChooseDirection(Vec2 delta) const {
+std::optional<Vec2i> Board::CanChangeDirection(Vec2 delta) const {
   const Vec2i candidate = DominantDirection(delta);
-  if (input.direction == Vec2i{} || candidate == input.direction) return candidate;
+  if (input.direction == Vec2i{}) return candidate;
+  if (candidate == input.direction) return std::nullopt;
   if (glm::length(delta) < 1 && boardDataService->GetMaxDistance(input.startPos, candidate) > 0) return candidate;
-  return glm::dot(delta, Vec2{input.direction}) < 0 ? -input.direction : input.direction;
+  if (glm::dot(delta, Vec2{input.direction}) < 0) return -input.direction;
+  return std::nullopt;
 }
 
 void Board::TryUpdateDirection(Vec2 delta) {
-  const Vec2i direction = ChooseDirection(delta);
-  if (direction == input.direction) return;
+  const std::optional<Vec2i> direction = CanChangeDirection(delta);
+  if (!direction) return;
 
   SlideRun(0);
-  input.direction = direction;
-  input.maxDistance = boardDataService->GetMaxDistance(input.startPos, direction);
+  input.direction = *direction;
+  input.maxDistance = boardDataService->GetMaxDistance(input.startPos, *direction);
   input.otherTiles.clear();
-  const std::vector<TileData> run = boardDataService->CollectNumbersInDirection(input.startPos, direction);
+  const std::vector<TileData> run = boardDataService->CollectNumbersInDirection(input.startPos, *direction);
   for (const TileData& tile : run | std::views::drop(1)) input.otherTiles.push_back(tileMap.at(tile.uniqueId));
 }
 
 void Board::SlideRun(float cells) {
   input.cellsMoved = cells;
+  input.selectedTile->GetNode().SetAnchoredPosition(CellPosition(Vec2{input.startPos} + Vec2{input.direction} * cells));
+  UpdateOtherTiles();
+}
+
+void Board::UpdateOtherTiles() const {
   const Vec2 step = Vec2{input.direction} * CellSize;
-  Vec2 position = CellPosition(input.startPos) + step * cells;
-  input.selectedTile->GetNode().SetAnchoredPosition(position);
+  Vec2 position = input.selectedTile->GetNode().AnchoredPosition();
   for (const Tile* pushed : input.otherTiles) pushed->GetNode().SetAnchoredPosition(position += step);
 }
 

@@ -7,12 +7,16 @@ namespace radever {
 
 void GamePanelLines::OnCreate() { RegisterEvent<GameStartEvent>(this, &GamePanelLines::OnGameStart); }
 
-void GamePanelLines::OnGameStart() {
-  Node& node = GetNode();
-  for (Node& line : node.Children()) line.Destroy();
+void GamePanelLines::ClearLines() {
+  for (Node& line : GetNode().Children()) line.Destroy();
+}
 
+void GamePanelLines::OnGameStart() {
+  ClearLines();
   const BoardGrid* board = GetService<IBoardDataService>().Board();
   if (!board) return;
+
+  Node& node = GetNode();
   for (int row = 1; row < board->Rows(); ++row) {
     const float y = static_cast<float>(row) / board->Rows();
     Instantiate(horizontalLine, &node).SetAnchors({0, y}, {1, y});

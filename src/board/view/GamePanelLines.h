@@ -13,6 +13,7 @@ class GamePanelLines final : public GameComponent {
  private:
   void OnCreate() override;
   void OnGameStart();
+  void ClearLines();
 };
 
 }  // namespace radever
