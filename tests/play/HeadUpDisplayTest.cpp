@@ -45,7 +45,8 @@ TEST_F(HeadUpDisplayTest, EachPraiseComesOnceAGame) {
 
 TEST_F(HeadUpDisplayTest, ALongComboShowsItsDigitsAndAFlourishAtEveryFifthFromTen) {
   const auto& display = *Screen().GetInChildren<DefaultContainer>();
-  for (const auto& [combo, digits, flourish] : {std::tuple{5, 1, false}, {10, 2, true}, {101, 3, false}, {25, 2, true}}) {
+  for (const auto& [combo, digits, flourish] :
+       {std::tuple{5, 1, false}, {10, 2, true}, {101, 3, false}, {25, 2, true}}) {
     SCOPED_TRACE(combo);
     display.comboScreenEffect->Clear();
     SendEvent(UpdateScoreWithAnimEvent{.currentCombo = combo});
@@ -92,7 +93,8 @@ TEST_F(HeadUpDisplayTest, TilesAreTintedWhileTheirGoalIsOpen) {
 
 TEST(RectangleMovement, RunsClockwiseFromTheTopLeftCorner) {
   const RectangleMovement movement{4, 2, 2};
-  const std::pair<double, Vec2> cases[]{{0, {-2, 1}}, {2, {2, 1}}, {2.5, {2, 0}}, {4, {0, -1}}, {5.5, {-2, 0}}, {7, {0, 1}}};
+  const std::pair<double, Vec2> cases[]{{0, {-2, 1}}, {2, {2, 1}},    {2.5, {2, 0}},
+                                        {4, {0, -1}}, {5.5, {-2, 0}}, {7, {0, 1}}};
   for (const auto& [time, point] : cases) {
     const RectangleMovement::Pose pose = movement.GetPositionAndAngle(time);
     EXPECT_EQ(Vec2(pose.x, pose.y), point) << time;
