@@ -81,8 +81,10 @@ TEST_F(Effects, TheBackgroundItsPetalsAndTintsFollowTheChoice) {
   EXPECT_EQ(tinted.GetColor(), (Color{0.44f, 0.69f, 0.84f}));
   EXPECT_THAT(AllInScene<ParticleSystem>(), IsEmpty());
 
+  // No photo was ever saved: its file cannot be read, so the lake comes back in its place.
   choice.SetValue(ThemeConst::PhotoBg);
-  EXPECT_EQ(picture.GetSprite().Name(), "bg_3");
+  EXPECT_EQ(choice.Value(), 0);
+  EXPECT_EQ(picture.GetSprite().Name(), "bg_0");
 }
 
 TEST_F(Effects, ASecondToastReplacesTheFirstAndStaysItsFullTime) {
