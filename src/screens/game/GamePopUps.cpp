@@ -38,9 +38,9 @@ Task<> UISkipConfirm::OnYesClick() {
 
 void UIInGameSettings::OnCreate() {
   PopUIPanel::OnCreate();
-  btnLanguage->onClick.Add([] { UI().ShowUI<UILanguage>(); });
-  btnTheme->onClick.Add([] { UI().ShowUI<UITheme>(); });
-  btnH2P->onClick.Add([] { UI().ShowUI<UIHow2Play>(); });
+  btnLanguage->onClick.Add(this, &UIInGameSettings::OnLanguageClick);
+  btnTheme->onClick.Add(this, &UIInGameSettings::OnThemeClick);
+  btnH2P->onClick.Add(this, &UIInGameSettings::OnH2PClick);
   btnRestart->onClick.Add(this, &UIInGameSettings::OnRestartClick);
   txtVersion->SetText(CurrentDevice().Version());
   GetService<ILocalizationService>().Language().RegisterAndInvoke(this, &UIInGameSettings::OnLanguageChange);
@@ -49,6 +49,12 @@ void UIInGameSettings::OnCreate() {
 void UIInGameSettings::OnLanguageChange(LanguageEnum language) {
   txtLanguage->SetText(GetService<ILocalizationService>().GetLocalName(language));
 }
+
+void UIInGameSettings::OnLanguageClick() { UI().ShowUI<UILanguage>(); }
+
+void UIInGameSettings::OnThemeClick() { UI().ShowUI<UITheme>(); }
+
+void UIInGameSettings::OnH2PClick() { UI().ShowUI<UIHow2Play>(); }
 
 void UIInGameSettings::OnRestartClick() {
   SendCommand<CmdRestart>(RestartFrom::Menu);

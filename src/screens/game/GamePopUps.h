@@ -45,6 +45,9 @@ class UIInGameSettings final : public PopUIPanel {
  private:
   void OnCreate() override;
   void OnLanguageChange(LanguageEnum language);
+  void OnLanguageClick();
+  void OnThemeClick();
+  void OnH2PClick();
   void OnRestartClick();
 };
 

@@ -89,9 +89,13 @@ void PropBtnShuffle::OnClick() {
 
 void PropBtnUndo::OnCreate() {
   AbstractInGamePropBtn::OnCreate();
-  RegisterEvent(this, [this](const UpdateUndoStatusEvent& status) { ShowCanUndo(status.canUndo); });
-  RegisterEvent<BoardBuildEvent>(this, [this] { ShowCanUndo(GetService<IBoardDataService>().CanUndo()); });
+  RegisterEvent(this, &PropBtnUndo::OnUpdateUndoStatus);
+  RegisterEvent<BoardBuildEvent>(this, &PropBtnUndo::OnBoardBuild);
 }
+
+void PropBtnUndo::OnUpdateUndoStatus(const UpdateUndoStatusEvent& status) { ShowCanUndo(status.canUndo); }
+
+void PropBtnUndo::OnBoardBuild() { ShowCanUndo(GetService<IBoardDataService>().CanUndo()); }
 
 void PropBtnUndo::ShowCanUndo(bool canUndo) { imgIcon->SetSprite(canUndo ? spriteCanUndo : spriteCannotUndo); }
 

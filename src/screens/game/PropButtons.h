@@ -13,6 +13,7 @@ namespace radever {
 class Button;
 class Image;
 class Text;
+struct UpdateUndoStatusEvent;
 
 /// A button that uses a prop. It shows a lock, "∞", the number left, or when none is left the offer of an ad.
 class AbstractPropBtn : public GameComponent {
@@ -69,6 +70,8 @@ class PropBtnUndo final : public AbstractInGamePropBtn {
   void OnCreate() override;
   BindableProperty<int>& PropCount() override { return propCount; }
   void OnClick() override;
+  void OnUpdateUndoStatus(const UpdateUndoStatusEvent& status);
+  void OnBoardBuild();
   void ShowCanUndo(bool canUndo);
 
   BindableProperty<int> propCount;

@@ -49,23 +49,32 @@ void BtnDailyChallenge::OnClick() {
 }
 
 void NormalHardLevelEntry::OnCreate() {
-  btnPlay->onClick.Add(this, [this] { SendCommand<CmdMainNormalPlay>(); });
-  btnPlayHard->onClick.Add(this, [this] { SendCommand<CmdMainHardPlay>(); });
+  btnPlay->onClick.Add(this, &NormalHardLevelEntry::OnPlayClick);
+  btnPlayHard->onClick.Add(this, &NormalHardLevelEntry::OnPlayHardClick);
 
   auto& levels = GetService<INormalLevelService>();
-  levels.CurrentLevel().Register(this, &NormalHardLevelEntry::Relabel);
-  levels.CurrentHardLevel().Register(this, &NormalHardLevelEntry::Relabel);
-  GetService<ILocalizationService>().Language().RegisterAndInvoke(this, &NormalHardLevelEntry::Relabel);
+  GetService<ILocalizationService>().Language().Register(this, &NormalHardLevelEntry::OnLanguageChange);
+  levels.CurrentLevel().RegisterAndInvoke(this, &NormalHardLevelEntry::OnLevelChange);
+  levels.CurrentHardLevel().RegisterAndInvoke(this, &NormalHardLevelEntry::OnHardLevelChange);
 }
 
-void NormalHardLevelEntry::Relabel() {
-  const auto label = [this](Button& button, std::string_view mode, int level) {
-    const std::string name = GetService<ILocalizationService>().Get(mode);
-    button.GetNode().GetInChildren<Text>()->SetText(fmt::format("{} {}", name, level));
-  };
+void NormalHardLevelEntry::OnPlayClick() { SendCommand<CmdMainNormalPlay>(); }
+
+void NormalHardLevelEntry::OnPlayHardClick() { SendCommand<CmdMainHardPlay>(); }
+
+void NormalHardLevelEntry::OnLevelChange(int level) { Label(*btnPlay, "normal_mode", level); }
+
+void NormalHardLevelEntry::OnHardLevelChange(int level) { Label(*btnPlayHard, "master_mode", level); }
+
+void NormalHardLevelEntry::OnLanguageChange() {
   auto& levels = GetService<INormalLevelService>();
-  label(*btnPlay, "normal_mode", levels.CurrentLevel().Value());
-  label(*btnPlayHard, "master_mode", levels.CurrentHardLevel().Value());
+  OnLevelChange(levels.CurrentLevel().Value());
+  OnHardLevelChange(levels.CurrentHardLevel().Value());
+}
+
+void NormalHardLevelEntry::Label(Button& button, std::string_view mode, int level) {
+  const std::string name = GetService<ILocalizationService>().Get(mode);
+  button.GetNode().GetInChildren<Text>()->SetText(fmt::format("{} {}", name, level));
 }
 
 }  // namespace radever

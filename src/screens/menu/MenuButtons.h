@@ -61,7 +61,12 @@ class NormalHardLevelEntry final : public GameComponent {
 
  private:
   void OnCreate() override;
-  void Relabel();
+  void OnPlayClick();
+  void OnPlayHardClick();
+  void OnLevelChange(int level);
+  void OnHardLevelChange(int level);
+  void OnLanguageChange();
+  void Label(Button& button, std::string_view mode, int level);
 };
 
 }  // namespace radever

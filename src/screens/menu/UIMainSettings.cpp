@@ -15,9 +15,9 @@ class UILanguage;
 
 void UIMainSettings::OnCreate() {
   PopUIPanel::OnCreate();
-  btnLanguage->onClick.Add([] { UI().ShowUI<UILanguage>(); });
-  btnH2P->onClick.Add([] { UI().ShowUI<UIHow2Play>(); });
-  btnPrivacy->onClick.Add([] { CurrentDevice().Window().OpenUrl(CurrentDevice().Setting("privacyPolicyUrl")); });
+  btnLanguage->onClick.Add(this, &UIMainSettings::OnLanguageClick);
+  btnH2P->onClick.Add(this, &UIMainSettings::OnH2PClick);
+  btnPrivacy->onClick.Add(this, &UIMainSettings::OnPrivacyClick);
   btnContactUs->onClick.Add(this, &UIMainSettings::OnFeedback);
   txtVersion->SetText(CurrentDevice().Version());
   GetService<ILocalizationService>().Language().RegisterAndInvoke(this, &UIMainSettings::OnLanguageChange);
@@ -26,6 +26,12 @@ void UIMainSettings::OnCreate() {
 void UIMainSettings::OnLanguageChange(LanguageEnum language) {
   txtLanguage->SetText(GetService<ILocalizationService>().GetLocalName(language));
 }
+
+void UIMainSettings::OnLanguageClick() { UI().ShowUI<UILanguage>(); }
+
+void UIMainSettings::OnH2PClick() { UI().ShowUI<UIHow2Play>(); }
+
+void UIMainSettings::OnPrivacyClick() { CurrentDevice().Window().OpenUrl(CurrentDevice().Setting("privacyPolicyUrl")); }
 
 void UIMainSettings::OnFeedback() {
   // The player is leaving for the mail app, and should not come back to an ad.

@@ -20,6 +20,9 @@ class UIMainSettings final : public PopUIPanel {
  private:
   void OnCreate() override;
   void OnLanguageChange(LanguageEnum language);
+  void OnLanguageClick();
+  void OnH2PClick();
+  void OnPrivacyClick();
   void OnFeedback();
 };
 
