@@ -1,3 +1,4 @@
+#include "board/commands/DealCommands.h"
 #include "play/BoardScreenTest.h"
 #include "screens/guide/GuideFirstRun.h"
 
@@ -18,7 +19,7 @@ class TutorialTest : public BoardScreenTest, public virtual Tracked {
     EXPECT_TRUE(RunUntil([&] { return hints.size() == step && IsHintShown() && !State().locked; }));
     Seconds(0.6);
     EXPECT_THAT(Texts(), Contains(fmt::format("Tutorial {}/5", step)));
-    return hints.back().move;
+    return hints.empty() ? radever::Move{} : hints.back().move;
   }
 
   void Play(const radever::Move& move) {
@@ -66,6 +67,23 @@ TEST_F(TutorialTest, AWrongTileIsRefusedAndSkippingStartsLevelOne) {
   Tap("btnYes");
   ExpectLevelOneForGood();
   EXPECT_EQ(log.Count("guide_level_step"), 1);
+}
+
+// A board with fewer moves than a lesson counts on still teaches: its first move.
+TEST_F(TutorialTest, ALessonBeyondTheMovesOfTheBoardTeachesTheFirstMove) {
+  Begin();
+  RegisterEvent(this, [this](const GameStartEvent& start) {
+    if (start.mode != GameMode::FirstRun) return;
+    const auto save = std::make_shared<NormalGameSave>();
+    save->board = Draw({"AA"});
+    SendCommand<CmdLoadSave>(save);
+    SendCommand<CmdBuildBoard>({.save = save});
+  });
+  const radever::Move lesson = AwaitLesson(1);
+  ASSERT_LT(GetService<IBoardDataService>().ValidMoves().size(), 3u);
+  EXPECT_EQ(lesson, GetService<IBoardDataService>().ValidMoves().front());
+  Play(lesson);
+  EXPECT_TRUE(RunUntil([&] { return State().mode == 0 && !State().locked; }));
 }
 
 }  // namespace
