@@ -40,7 +40,11 @@ class NotificationCenter final : public Component {
 
  private:
   void OnStart() override { StartRoutine(notificationService.RequestNotificationPermission()).Forget(); }
-  void OnPause(bool paused) override { notificationService.OnAppPause(paused); }
+  void OnPause(bool paused) override {
+    // Only a reminder that the player saw over the running game costs one; those shown while away are forgotten.
+    if (!paused) System().TakeShown();
+    notificationService.OnAppPause(paused);
+  }
   void OnUpdate() override {
     for (const auto& shown : System().TakeShown()) notificationService.OnNotificationShown(shown);
   }
