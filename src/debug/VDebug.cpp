@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/toolkit/Canvas.h"
+
 namespace radever {
 
 template <class Widget>
@@ -11,7 +13,7 @@ Widget& VDebug::Create(std::string name) {
 
 VButton& VDebug::CreateButton(std::string name, VButton::Action onClick, VSize size, VButton::Action onUpdate) {
   auto& button = Create<VButton>(std::move(name));
-  button.Init(size, look, std::move(onClick));
+  button.Init(size, Look(), std::move(onClick));
   button.onUpdate = std::move(onUpdate);
   return button;
 }
@@ -19,14 +21,14 @@ VButton& VDebug::CreateButton(std::string name, VButton::Action onClick, VSize s
 VInputField& VDebug::CreateInputField(std::string name, VInputField::TextAction onTextChanged, VSize size,
                                       std::string_view defaultValue, VInputField::Action onUpdate) {
   auto& field = Create<VInputField>(std::move(name));
-  field.Init(size, look, defaultValue, std::move(onTextChanged));
+  field.Init(size, Look(), defaultValue, std::move(onTextChanged));
   field.onUpdate = std::move(onUpdate);
   return field;
 }
 
 VLabel& VDebug::CreateLabel(std::string name, VSize size, VLabel::Action onUpdate) {
   auto& label = Create<VLabel>(std::move(name));
-  label.Init(size, look);
+  label.Init(size, Look());
   label.onUpdate = std::move(onUpdate);
   return label;
 }
@@ -39,7 +41,11 @@ void VDebug::UsingHorizontalLayoutGroup(const std::function<void()>& build, int 
   currentTransform = outer;
 }
 
-void VDebug::OnCreate() { GetNode().Add<VerticalLayoutGroup>({.spacing = VHorizontalLayoutGroup::Gap}); }
+void VDebug::OnCreate() {
+  GetNode().Add<VerticalLayoutGroup>({.spacing = VHorizontalLayoutGroup::Gap});
+  // Over the input blocker: while auto play holds the input, the console is what stops it.
+  if (auto* canvas = GetNode().Get<Canvas>()) canvas->SetSortingLayer(SortingLayer::Blocker);
+}
 
 void VDebug::OnStart() {
   currentTransform = &GetNode();

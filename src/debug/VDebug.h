@@ -18,8 +18,11 @@ class VDebug : public GameComponent {
   /// The widgets that `build` makes stand in one row.
   void UsingHorizontalLayoutGroup(const std::function<void()>& build, int height = VSize{}.height);
 
-  /// Of the widgets made from now on.
-  VLook look;
+  /// The look of the widgets made from now on.
+  Color TextColor = Color::White();
+  Color BgColor{0, 0, 0, 0.7f};
+  /// None is a plain rectangle.
+  Sprite BgSprite;
 
  protected:
   void OnCreate() override;
@@ -32,6 +35,7 @@ class VDebug : public GameComponent {
   void Toggle();
   template <class Widget>
   Widget& Create(std::string name);
+  VLook Look() const { return {TextColor, BgColor, BgSprite}; }
 
   bool panelShow = false;
   /// Where the next widget goes.

@@ -18,8 +18,8 @@ struct VSize {
 };
 
 struct VLook {
-  Color textColor = Color::White();
-  Color bgColor{0, 0, 0, 0.7f};
+  Color textColor;
+  Color bgColor;
   Sprite bgSprite;  ///< None is a plain rectangle.
 };
 

@@ -114,10 +114,12 @@ TEST_F(ConsoleTest, StartsLosesAndWinsALevel) {
   EXPECT_EQ(Levels().CurrentHardLevel().Value(), 3);
 }
 
-TEST_F(ConsoleTest, TheSweepReportsSeedAfterSeedUntilItIsCancelled) {
+TEST_F(ConsoleTest, TheSweepEndsAutoPlayAndReportsSeedAfterSeedUntilItIsCancelled) {
   OpenConsoleInALevel();
   Enter("种子", "7");
   Enter("最大尝试次数", "2");
+  Tap("自动玩");
+  EXPECT_TRUE(State().locked);
   Tap("生成");
   Frames(10);
   Tap("取消");

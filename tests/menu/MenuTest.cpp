@@ -180,6 +180,10 @@ TEST_F(MenuTest, AThemeIsKeptAndALockedOneIsRefusedUntilItIsEarned) {
   Tap("ThemeBgItem5");
   Seconds(0.5);
   EXPECT_THAT(Texts(), Contains(GetService<IThemeDataService>().GetBgLockText(5)));
+  Tap("BtnFont");
+  GetService<ILocalizationService>().Language().SetValue(LanguageEnum::German);
+  Frames(2);
+  EXPECT_THAT(Texts(), Contains("Klassisch"));
 
   OpenMenu();
   auto& themes = GetService<IThemeDataService>();

@@ -51,6 +51,14 @@ TEST_F(NotificationsTest, EveryPauseReplacesTheRemindersWithEightDifferentOnes) 
 
 TEST_F(NotificationsTest, ShownRemindersUseUpTheBudgetUntilTheNextDay) {
   Start();
+  Frames(2);
+  Pause();
+  System().ShowDue(platform::Clock::Ticks{DateTime::Now().AddHours(1).Ticks()});
+  Resume();
+  Frames(2);
+  EXPECT_THAT(System().displayed, SizeIs(1));
+  EXPECT_EQ(Budget(), 2);
+
   LeaveAndReturn();
   JumpTo("2026-03-02T20:01:00");
   EXPECT_THAT(System().displayed, SizeIs(1));

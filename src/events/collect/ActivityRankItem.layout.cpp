@@ -5,6 +5,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Image.h"
+#include "engine/toolkit/RectMask.h"
 #include "engine/toolkit/Text.h"
 #include "events/collect/DetailedRewards.h"
 #include "ui/kit/Kit.h"
@@ -32,7 +33,9 @@ Draft Panel(ActivityRankItem& item, const Draft& avatar, const Columns& columns)
   }
 
   const Draft rank = kit::DynamicLabel({.size = 50, .width = 84}).Bind(item.txtRank);
-  const Draft name = kit::DynamicLabel({.size = 40, .align = kit::Align::Left}).Bind(item.txtName);
+  // A player's name may be long, and is cut at the end of its column.
+  const Draft name = Draft{"Name"}.With<RectMask>().Child(
+      kit::DynamicLabel({.size = 40, .align = kit::Align::Left, .wrap = false}).Stretch().Bind(item.txtName));
   const Draft score = kit::DynamicLabel({.size = 46, .width = columns.itemIcon - 78}).Bind(item.txtScore);
   return kit::Plate("rank_row_rival_0", {})
       .Stretch()

@@ -21,13 +21,14 @@ constexpr std::array TimesOfDay{8h + 5min, 10h + 5min, 12h + 5min, 15h + 5min, 1
 
 platform::Notifications& System() { return CurrentDevice().Notifications(); }
 
-std::vector<int> DrawDistinctIds(std::size_t count) {
-  std::vector<int> ids;
-  while (ids.size() < count) {
-    const int id = Random::Shared().Range(0, TextCount);
-    if (std::ranges::count(ids, id) == 0) ids.push_back(id);
-  }
-  return ids;
+/// Draws until the id is none of those taken, and takes it.
+int DrawAnother(std::vector<int>& taken) {
+  int id = 0;
+  do {
+    id = Random::Shared().Range(0, TextCount);
+  } while (std::ranges::count(taken, id) != 0);
+  taken.push_back(id);
+  return id;
 }
 
 }  // namespace
@@ -39,7 +40,11 @@ class NotificationCenter final : public Component {
 
  private:
   void OnStart() override { StartRoutine(notificationService.RequestNotificationPermission()).Forget(); }
-  void OnPause(bool paused) override { notificationService.OnAppPause(paused); }
+  void OnPause(bool paused) override {
+    // Only a reminder that the player saw over the running game costs one; those shown while away are forgotten.
+    if (!paused) System().TakeShown();
+    notificationService.OnAppPause(paused);
+  }
   void OnUpdate() override {
     for (const auto& shown : System().TakeShown()) notificationService.OnNotificationShown(shown);
   }
@@ -80,11 +85,11 @@ void NotificationService::OnAppPause(bool paused) {
   System().CancelAll();
   notifications.clear();
 
-  const std::vector<int> ids = DrawDistinctIds(2);
-  ScheduleAfterLeaving(ids[0], 1h);
+  std::vector<int> ids;
+  ScheduleAfterLeaving(DrawAnother(ids), 1h);
   if (notificationCount < DailyBudget) return;
-  ScheduleAfterLeaving(ids[1], 4h);
-  ScheduleAtTimesOfDay();
+  ScheduleAfterLeaving(DrawAnother(ids), 4h);
+  ScheduleNotification_offerWallUser();
 }
 
 void NotificationService::OnNotificationShown(const platform::Notification& notification) {
@@ -100,14 +105,15 @@ void NotificationService::ScheduleAfterLeaving(int id, TimeSpan delay) {
   ScheduleNotification(std::move(title), std::move(text), DateTime::Now() + delay);
 }
 
-// For every player, whatever the keys say.
-void NotificationService::ScheduleAtTimesOfDay() {
+// For every player, whatever the name and the keys say.
+void NotificationService::ScheduleNotification_offerWallUser() {
   const DateTime now = DateTime::Now();
-  const std::vector<int> ids = DrawDistinctIds(TimesOfDay.size());
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    const DateTime today = now.Date() + TimesOfDay[i];
-    ScheduleNotification(localization->Get(fmt::format("notifi_title_offerwall_{}", ids[i])),
-                         localization->Get(fmt::format("notifi_content_offerwall_{}", ids[i])),
+  std::vector<int> ids;
+  for (const auto timeOfDay : TimesOfDay) {
+    const int id = DrawAnother(ids);
+    const DateTime today = now.Date() + timeOfDay;
+    ScheduleNotification(localization->Get(fmt::format("notifi_title_offerwall_{}", id)),
+                         localization->Get(fmt::format("notifi_content_offerwall_{}", id)),
                          today < now ? today.AddDays(1) : today);
   }
 }

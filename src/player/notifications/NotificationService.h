@@ -32,7 +32,8 @@ class NotificationService final : public AbstractService, public INotificationSe
 
  private:
   void ScheduleAfterLeaving(int id, TimeSpan delay);
-  void ScheduleAtTimesOfDay();
+  /// Six at set times of the day.
+  void ScheduleNotification_offerWallUser();
   void ScheduleNotification(std::string title, std::string text, DateTime fireTime);
   void Send(platform::Notification notification);
 

@@ -40,10 +40,8 @@ Draft ProfileIconLayout() {
 Draft SettingsProfileLayout() {
   const Draft row = kit::Plate("card_gold", {kit::ContentWidth, 190});
   auto& panel = row.Add<SettingsProfilePanel>();
-  const Draft name = kit::DynamicLabel({.size = 50, .align = kit::Align::Left}).Stretch().Bind(panel.txtName);
-  TextStyle oneLine = panel.txtName->Style();
-  oneLine.wrap = false;
-  panel.txtName->SetStyle(oneLine);
+  const Draft name =
+      kit::DynamicLabel({.size = 50, .align = kit::Align::Left, .wrap = false}).Stretch().Bind(panel.txtName);
 
   row.Children({
       kit::Picture({}, {150, 150}).Pin(Anchor::Left, 24).Bind(panel.avatar),

@@ -3,7 +3,6 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/InputField.h"
-#include "engine/toolkit/RectMask.h"
 #include "engine/toolkit/Text.h"
 #include "player/profile/ProfileWidgets.h"
 #include "ui/kit/Kit.h"
@@ -16,7 +15,7 @@ Draft ProfileLayout() {
 
   auto [root, panel, body] = kit::Dialog<UIProfile>({.title = "profile", .spacing = 26});
   panel.iconTemplate = ProfileIconLayout;
-  const Draft name = kit::TextField("inputName", kit::ContentWidth, LongestName).With<RectMask>().Bind(panel.inputName);
+  const Draft name = kit::TextField("inputName", kit::ContentWidth, LongestName).Bind(panel.inputName);
   body.Children({
       Draft{"Portrait"}.Size(270, 270).Children({kit::Rays(400), kit::Picture({}, {240, 240}).Bind(panel.imagAvatar)}),
       name.Child(kit::Picture("icon_edit", {52, 52}).Pin(Anchor::Right, -28)),
@@ -26,7 +25,7 @@ Draft ProfileLayout() {
       kit::Gap(0),
       kit::Button("btnOk", {.text = "ok", .width = 440}).Bind(panel.moreBtnBacks),
   });
-  panel.inputName->textComponent->GetNode().Stretch({92, 12, 92, 6});
+  panel.inputName->textComponent->GetNode().Stretch({40, 12, 96, 6});
   return root;
 }
 

@@ -117,7 +117,9 @@ Draft TextField(std::string name, float width, int characterLimit) {
   const Draft box = Plate("input_field", {width, 110}).Named(std::move(name));
   auto& field = box.Add<InputField>({.characterLimit = characterLimit});
   field.SetMinHitSize(MinTouchSize);
-  return box.Child(DynamicLabel({.size = 46}).Stretch({28, 12, 28, 6}).Bind(field.textComponent));
+  // One line, which begins at the left and is cut at the end of the box.
+  const Draft line = DynamicLabel({.size = 46, .align = Align::Left, .wrap = false}).With<RectMask>();
+  return box.Child(line.Stretch({28, 12, 28, 6}).Bind(field.textComponent));
 }
 
 }  // namespace radever::kit

@@ -42,6 +42,7 @@ Draft Label(std::string key, const LabelOptions& options) {
   TextStyle style{.typeface = lettering.typeface,
                   .size = size,
                   .minSize = MinTextSize,
+                  .wrap = options.wrap,
                   .horizontal = HorizontalOf(options.align),
                   .colorTags = options.colorTags};
   if (const auto edge = options.edge ? options.edge : lettering.edge) {
