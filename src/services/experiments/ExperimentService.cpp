@@ -38,26 +38,64 @@ std::vector<const RadeverBaseExperiment*> ExperimentService::Joined() const {
   return joined;
 }
 
-void ExperimentService::SendToAll(std::string_view occasion, const AnalyticsParameter& parameter) const {
-  for (const auto* experiment : Joined()) ExperimentExtension::Send(*experiment, occasion, {parameter});
+std::vector<const RadeverBaseExperiment*> ExperimentService::Tracking() const {
+  auto tracking = Joined();
+  std::erase_if(tracking, [](const auto* experiment) { return !TracksLevels(*experiment); });
+  return tracking;
+}
+
+void ExperimentService::OnNormalLevelEnd(int level, bool win) {
+  for (const auto* experiment : Joined()) {
+    ExperimentExtension::OnLevelEnd(*experiment, win);
+    if (TracksLevels(*experiment)) ExperimentExtension::OnNormalLevelEnd(*experiment, level, win);
+  }
+}
+
+void ExperimentService::OnHardLevelEnd(int level, bool win) {
+  for (const auto* experiment : Joined()) {
+    ExperimentExtension::OnLevelEnd(*experiment, win);
+    if (TracksLevels(*experiment)) ExperimentExtension::OnHardLevelEnd(*experiment, level, win);
+  }
 }
 
 void ExperimentService::OnDailyLevelEnd(bool win) {
   for (const auto* experiment : Joined()) ExperimentExtension::OnLevelEnd(*experiment, win);
 }
 
-void ExperimentService::TrackLevel(std::string_view occasion, int level) const {
-  for (const auto* experiment : Joined()) {
-    if (TracksLevels(*experiment)) ExperimentExtension::Send(*experiment, occasion, {{"level_name", level}});
-  }
+void ExperimentService::OnSpecialLevelEnd(bool win) {
+  for (const auto* experiment : Joined()) ExperimentExtension::OnLevelEnd(*experiment, win);
 }
 
-void ExperimentService::EndLevel(std::string_view occasion, int level, bool win) const {
-  for (const auto* experiment : Joined()) {
-    ExperimentExtension::OnLevelEnd(*experiment, win);
-    if (TracksLevels(*experiment))
-      ExperimentExtension::Send(*experiment, occasion, {{"success", win}, {"level_name", level}});
-  }
+void ExperimentService::OnInterAdShow(PanelWhere where) {
+  for (const auto* experiment : Joined()) ExperimentExtension::OnInterAdShow(*experiment, where);
+}
+
+void ExperimentService::OnRewardAdShow(RewardAdWhere where) {
+  for (const auto* experiment : Joined()) ExperimentExtension::OnRewardAdShow(*experiment, where);
+}
+
+void ExperimentService::OnNormalLevelStart(int level) {
+  for (const auto* experiment : Tracking()) ExperimentExtension::OnNormalLevelStart(*experiment, level);
+}
+
+void ExperimentService::OnNormalLevelDead(int level) {
+  for (const auto* experiment : Tracking()) ExperimentExtension::OnNormalLevelDead(*experiment, level);
+}
+
+void ExperimentService::OnNormalLevelRestart(int level) {
+  for (const auto* experiment : Tracking()) ExperimentExtension::OnNormalLevelRestart(*experiment, level);
+}
+
+void ExperimentService::OnHardLevelStart(int level) {
+  for (const auto* experiment : Tracking()) ExperimentExtension::OnHardLevelStart(*experiment, level);
+}
+
+void ExperimentService::OnHardLevelDead(int level) {
+  for (const auto* experiment : Tracking()) ExperimentExtension::OnHardLevelDead(*experiment, level);
+}
+
+void ExperimentService::OnHardLevelRestart(int level) {
+  for (const auto* experiment : Tracking()) ExperimentExtension::OnHardLevelRestart(*experiment, level);
 }
 
 }  // namespace radever
