@@ -11,6 +11,12 @@ bool TracksLevels(const RadeverBaseExperiment& experiment) {
   return dynamic_cast<const ITrackNormalHardLevels*>(&experiment) != nullptr;
 }
 
+template <class... Args>
+void SendTo(const std::vector<const RadeverBaseExperiment*>& experiments,
+            void (*send)(const RadeverBaseExperiment&, Args...), std::type_identity_t<Args>... args) {
+  for (const auto* experiment : experiments) send(*experiment, args...);
+}
+
 }  // namespace
 
 void ExperimentService::Init() {
@@ -44,58 +50,51 @@ std::vector<const RadeverBaseExperiment*> ExperimentService::Tracking() const {
   return tracking;
 }
 
-void ExperimentService::OnNormalLevelEnd(int level, bool win) {
+void ExperimentService::EndLevel(TrackedEnd tracked, int level, bool win) const {
   for (const auto* experiment : Joined()) {
     ExperimentExtension::OnLevelEnd(*experiment, win);
-    if (TracksLevels(*experiment)) ExperimentExtension::OnNormalLevelEnd(*experiment, level, win);
+    if (TracksLevels(*experiment)) tracked(*experiment, level, win);
   }
+}
+
+void ExperimentService::OnNormalLevelEnd(int level, bool win) {
+  EndLevel(ExperimentExtension::OnNormalLevelEnd, level, win);
 }
 
 void ExperimentService::OnHardLevelEnd(int level, bool win) {
-  for (const auto* experiment : Joined()) {
-    ExperimentExtension::OnLevelEnd(*experiment, win);
-    if (TracksLevels(*experiment)) ExperimentExtension::OnHardLevelEnd(*experiment, level, win);
-  }
+  EndLevel(ExperimentExtension::OnHardLevelEnd, level, win);
 }
 
-void ExperimentService::OnDailyLevelEnd(bool win) {
-  for (const auto* experiment : Joined()) ExperimentExtension::OnLevelEnd(*experiment, win);
-}
+void ExperimentService::OnDailyLevelEnd(bool win) { SendTo(Joined(), ExperimentExtension::OnLevelEnd, win); }
 
-void ExperimentService::OnSpecialLevelEnd(bool win) {
-  for (const auto* experiment : Joined()) ExperimentExtension::OnLevelEnd(*experiment, win);
-}
+void ExperimentService::OnSpecialLevelEnd(bool win) { SendTo(Joined(), ExperimentExtension::OnLevelEnd, win); }
 
-void ExperimentService::OnInterAdShow(PanelWhere where) {
-  for (const auto* experiment : Joined()) ExperimentExtension::OnInterAdShow(*experiment, where);
-}
+void ExperimentService::OnInterAdShow(PanelWhere where) { SendTo(Joined(), ExperimentExtension::OnInterAdShow, where); }
 
 void ExperimentService::OnRewardAdShow(RewardAdWhere where) {
-  for (const auto* experiment : Joined()) ExperimentExtension::OnRewardAdShow(*experiment, where);
+  SendTo(Joined(), ExperimentExtension::OnRewardAdShow, where);
 }
 
 void ExperimentService::OnNormalLevelStart(int level) {
-  for (const auto* experiment : Tracking()) ExperimentExtension::OnNormalLevelStart(*experiment, level);
+  SendTo(Tracking(), ExperimentExtension::OnNormalLevelStart, level);
 }
 
 void ExperimentService::OnNormalLevelDead(int level) {
-  for (const auto* experiment : Tracking()) ExperimentExtension::OnNormalLevelDead(*experiment, level);
+  SendTo(Tracking(), ExperimentExtension::OnNormalLevelDead, level);
 }
 
 void ExperimentService::OnNormalLevelRestart(int level) {
-  for (const auto* experiment : Tracking()) ExperimentExtension::OnNormalLevelRestart(*experiment, level);
+  SendTo(Tracking(), ExperimentExtension::OnNormalLevelRestart, level);
 }
 
 void ExperimentService::OnHardLevelStart(int level) {
-  for (const auto* experiment : Tracking()) ExperimentExtension::OnHardLevelStart(*experiment, level);
+  SendTo(Tracking(), ExperimentExtension::OnHardLevelStart, level);
 }
 
-void ExperimentService::OnHardLevelDead(int level) {
-  for (const auto* experiment : Tracking()) ExperimentExtension::OnHardLevelDead(*experiment, level);
-}
+void ExperimentService::OnHardLevelDead(int level) { SendTo(Tracking(), ExperimentExtension::OnHardLevelDead, level); }
 
 void ExperimentService::OnHardLevelRestart(int level) {
-  for (const auto* experiment : Tracking()) ExperimentExtension::OnHardLevelRestart(*experiment, level);
+  SendTo(Tracking(), ExperimentExtension::OnHardLevelRestart, level);
 }
 
 }  // namespace radever

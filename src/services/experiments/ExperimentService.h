@@ -42,6 +42,9 @@ class ExperimentService final : public AbstractService, public BaseExperimentMan
   std::vector<const RadeverBaseExperiment*> Joined() const;
   /// Those of them that follow each Normal and Hard level.
   std::vector<const RadeverBaseExperiment*> Tracking() const;
+  /// The end of any level for all of them, and of this one for those that follow each.
+  using TrackedEnd = void (*)(const RadeverBaseExperiment&, int level, bool win);
+  void EndLevel(TrackedEnd tracked, int level, bool win) const;
 };
 
 }  // namespace radever
