@@ -126,6 +126,28 @@ TEST_F(AdsTest, ALongRewardedAdStillPaysBecauseGameTimeStands) {
   EXPECT_TRUE(Ads().AdCoolingDown());
 }
 
+TEST_F(AdsTest, AFailureInsideAFlowIsPassedOnOnceTheFlowHasTidiedUp) {
+  SetSettings(AllFilled);
+  StartAndSettle();
+  Ads().SetCoolDown(0);
+  const Handler<> failing{&Ads(), [] { throw std::runtime_error("the start callback failed"); }};
+  std::vector<std::string> ends;
+  const auto interstitial = Ads().ShowInterstitialADAsync({}, failing, {&Ads(), [&] { ends.push_back("inter"); }});
+  EXPECT_FALSE(Ads().IsAdShowing());
+  // No app-open ad when the card has gone.
+  Ads().SetCoolDown(30);
+  Seconds(3);
+  const auto rewarded =
+      Ads().ShowRwdADAsync(failing, {&Ads(), [&](bool paid) { ends.push_back(fmt::format("reward {}", paid)); }});
+  EXPECT_FALSE(Ads().IsAdShowing());
+  EXPECT_THAT(ends, ElementsAre("inter", "reward false"));
+  for (const auto* flow : {&interstitial, &rewarded}) EXPECT_THROW(flow->Result(), std::runtime_error);
+  Seconds(4);
+  const auto again = Ads().ShowRwdADAsync({}, {});
+  Seconds(4);
+  EXPECT_EQ(again.Result(), Completed);
+}
+
 TEST_F(AdsTest, ACardWaitsWhileTheWindowIsMinimised) {
   StartAndSettle();
   const auto flow = Ads().ShowRwdADAsync({}, {});

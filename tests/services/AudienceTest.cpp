@@ -1,5 +1,6 @@
 #include "board/Boards.h"
 #include "board/IBoardDataService.h"
+#include "board/IGameService.h"
 #include "services/AdsTest.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/attribution/IAttributionStatusService.h"
@@ -63,7 +64,7 @@ TEST_F(AudienceTest, PrePlayLeavesAPairAndAMove) {
        {std::pair{Draw({"AA", "BB"}), 2}, {Draw({"AB", "BA"}), 4}, {Draw({"AABC", "DDCB"}), 4}}) {
     board.SetBoard(dealt);
     board.UpdateValidMoves();
-    PrePlay(board);
+    PrePlay(board, GetService<IGameService>());
     EXPECT_EQ(board.GetTilesLeft(), tilesLeft) << PictureOf(dealt);
     EXPECT_FALSE(board.ValidMoves().empty()) << PictureOf(dealt);
   }

@@ -1,9 +1,11 @@
+#include "board/BoardEvents.h"
 #include "board/Boards.h"
 #include "board/commands/StartCommands.h"
 #include "board/levels/INormalLevelService.h"
 #include "screens/flow/LeaveCommands.h"
 #include "screens/game/UIGame.h"
 #include "services/AdsTest.h"
+#include "services/counter/IForEventService.h"
 
 namespace radever {
 namespace {
@@ -45,6 +47,19 @@ TEST_F(LevelEventsTest, ALevelThatIsPlayedLostAndRestarted) {
               ElementsAre("normal_level_error level_name=12", "normal_level_dead level_name=12",
                           MatchesRegex("normal_level_end level_name=12 success=False step=2 time=[4-9] tile_left=4"),
                           "normal_level_restart level_name=12 where=normal_lose", "normal_level_start level_name=12"));
+}
+
+TEST_F(LevelEventsTest, APairAndAMissAreStepsAndACancelledChoiceTakesNoneBack) {
+  StartAndSettle();
+  Open(Draw({"AB", "BA", "CC"}), 12);
+  TapCell(0, 2);
+  TapCell(1, 0);
+  const auto& counter = GetService<IForEventService>();
+  EXPECT_EQ(counter.Step(), 2);
+  SendEvent(UndoTilesEvent{.type = UndoType::MultiCancel});
+  EXPECT_EQ(counter.Step(), 2);
+  SendEvent(UndoTilesEvent{});
+  EXPECT_EQ(counter.Step(), 1);
 }
 
 TEST_F(LevelEventsTest, TheThirdWinAsksForAReviewAndAnOfferWallPlayerThenSeesANativeAd) {

@@ -47,8 +47,7 @@ void UIReview::SetReviewed(bool reviewed) { CurrentDevice().Preferences().SetInt
 
 void UIReview::OnCreate() {
   PopUIPanel::OnCreate();
-  for (int stars = 1; Button * button : starBtns)
-    button->onClick.Add(this, [this, stars = stars++] { UpdateUI(stars); });
+  for (int i = 0; Button * button : starBtns) button->onClick.Add(CreateStarBtnListener(i++));
   feedBackBtn->onClick.Add(this, &UIReview::OnFeedbackClick);
   cancelBtn->onClick.Add(this, [this] { OnBackClick(); });
 }
@@ -108,6 +107,10 @@ Task<> UIReview::PlayStarAnim() {
     star->SetEnabled(false);
   }
   LetChoose(true);
+}
+
+Handler<> UIReview::CreateStarBtnListener(int i) {
+  return {this, [this, stars = i + 1] { UpdateUI(stars); }};
 }
 
 void UIReview::LetChoose(bool allowed) {

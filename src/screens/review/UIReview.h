@@ -34,6 +34,8 @@ class UIReview final : public PopUIPanel {
   Task<> OnAnimationIn() override;
   Task<> OnAnimationOut() override;
 
+  /// The action of the star button `i`, counted from 0.
+  Handler<> CreateStarBtnListener(int i);
   Task<> PlayStarAnim();
   void LetChoose(bool allowed);
   void UpdateUI(int stars);

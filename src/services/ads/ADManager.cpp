@@ -74,43 +74,57 @@ void ADManager::LoadFormats(const AdConfig& config) {
 
 void ADManager::LoadInterstitial() {
   configClient->LoadInterstitial();
-  configClient->interadListener.OnDismiss.Add([this] {
-    ResetTimer();
-    Close(&ADManager::OnInterAdClosed, true);
-  });
+  configClient->interadListener.OnDismiss.Add([this] { ShowInterEndAsync(); });
 }
 
 void ADManager::LoadRewardVideo() {
-  const auto end = [this](bool succeed) {
-    ResetTimer();
-    Close(&ADManager::OnRewardEnd, succeed);
-  };
   configClient->LoadRewardVideo();
-  configClient->rewardListener.OnFinishWithReward.Add([end] { end(true); });
-  configClient->rewardListener.OnDismiss.Add([end] { end(false); });
+  configClient->rewardListener.OnFinishWithReward.Add([this] { ShowRewardEndAsync(true); });
+  configClient->rewardListener.OnDismiss.Add([this] { ShowRewardEndAsync(false); });
 }
 
 void ADManager::LoadNativeAd() {
+  configClient->LoadNativeAd();
   auto& listener = configClient->nativeListener;
   listener.OnSuccess.Add([] { Log::Error("NativeAd Loaded Success {}", ""); });
   listener.OnFailure.Add(
       [](const AdErrorEventArgs& error) { Log::Error("NativeAd Loaded Failure {}", error.ErrorMsg); });
-  configClient->LoadNativeAd();
 }
 
 void ADManager::LoadOpenAd() {
-  configClient->openadListener.OnDismiss.Add([this] { Close(&ADManager::OnOpenAdClosed, true); });
+  configClient->openadListener.OnDismiss.Add([this] { ShowOpenEndAsync(); });
   configClient->LoadOpenAd();
 }
+
+void ADManager::ShowInterEndAsync() {
+  ResetTimer();
+  Close(&ADManager::OnInterAdClosed, true);
+}
+
+void ADManager::ShowRewardEndAsync(bool succeed) {
+  ResetTimer();
+  Close(&ADManager::OnRewardEnd, succeed);
+}
+
+void ADManager::ShowOpenEndAsync() { Close(&ADManager::OnOpenAdClosed, true); }
 
 void ADManager::Close(Closing ADManager::* closing, bool succeed) {
   PostToMainThread(Handler<>{this, [=, this] { Closing{this->*closing}.TrySetResult(succeed); }});
 }
 
-Task<bool> ADManager::WaitForClose(Task<bool> closed) {
-  if (co_await CompletesBefore(closed, Delay(CloseTimeout))) co_return closed.Result();
-  Log::Error("Ad timeout");
-  co_return false;
+Task<ADManager::Watched> ADManager::Watch(Handler<> onStart, Task<bool> closed) {
+  Watched watched;
+  try {
+    onStart();
+    if (co_await CompletesBefore(closed, Delay(CloseTimeout))) {
+      watched.succeed = closed.Result();
+    } else {
+      Log::Error("Ad timeout");
+    }
+  } catch (...) {
+    watched.failure = std::current_exception();
+  }
+  co_return watched;
 }
 
 Task<AdFlowResult> ADManager::ShowInterstitialADAsync(std::function<bool()> moreCondition, Handler<> onInterStart,
@@ -124,9 +138,9 @@ Task<AdFlowResult> ADManager::ShowInterstitialADAsync(std::function<bool()> more
   OnInterAdClosed = {};
   if (!configClient->ShowInterstitial(PlaceId)) co_return AdFlowResult::AdNotLoaded;
   ResetTimer();
-  onInterStart();
-  co_await WaitForClose(OnInterAdClosed.GetTask());
+  const Watched watched = co_await Watch(onInterStart, OnInterAdClosed.GetTask());
   onInterEnd();
+  if (watched.failure) std::rethrow_exception(watched.failure);
   co_return AdFlowResult::Completed;
 }
 
@@ -134,17 +148,17 @@ Task<AdFlowResult> ADManager::ShowRwdADAsync(Handler<> onRewardStart, Handler<bo
   if (IsAdShowing()) co_return AdFlowResult::OtherAdIsShowing;
   if (CurrentDevice().IsDevelopment()) co_return AdFlowResult::Completed;
 
-  bool success = false;
+  Watched watched;
   {
     const FlowScope flow{*this, AdState::Reward};
     OnRewardEnd = {};
     if (!configClient->ShowRewardAd()) co_return AdFlowResult::AdNotLoaded;
     ResetTimer();
-    onRewardStart();
-    success = co_await WaitForClose(OnRewardEnd.GetTask());
+    watched = co_await Watch(onRewardStart, OnRewardEnd.GetTask());
   }
-  onRewardEnd(success);
-  co_return success ? AdFlowResult::Completed : AdFlowResult::AdNotCompleted;
+  onRewardEnd(watched.succeed);
+  if (watched.failure) std::rethrow_exception(watched.failure);
+  co_return watched.succeed ? AdFlowResult::Completed : AdFlowResult::AdNotCompleted;
 }
 
 void ADManager::OnAppFocus(bool hasFocus) {
@@ -155,18 +169,23 @@ Task<> ADManager::OpenAdAsync() {
   if (CurrentDevice().IsDevelopment() || adRemoved || !openAdOn || AdCoolingDown() || IsAdShowing()) co_return;
   if (additionalOpenAdCheck && !additionalOpenAdCheck()) co_return;
 
-  const bool shown = co_await ShowOpenAd();
+  bool shown = false;
+  std::exception_ptr failure;
+  {
+    const FlowScope flow{*this, AdState::Open};
+    try {
+      if (beforeOpenAd) co_await beforeOpenAd();
+      OnOpenAdClosed = {};
+      shown = co_await configClient->ShowOpenAdCo(PlaceId);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (shown) failure = (co_await Watch({}, OnOpenAdClosed.GetTask())).failure;
+  }
+  // Also after a failure, so that the panel before the ad goes.
   onOpenAdResult(shown);
   if (shown) ResetTimer();
-}
-
-Task<bool> ADManager::ShowOpenAd() {
-  const FlowScope flow{*this, AdState::Open};
-  if (beforeOpenAd) co_await beforeOpenAd();
-  OnOpenAdClosed = {};
-  if (!co_await configClient->ShowOpenAdCo(PlaceId)) co_return false;
-  co_await WaitForClose(OnOpenAdClosed.GetTask());
-  co_return true;
+  if (failure) std::rethrow_exception(failure);
 }
 
 bool ADManager::IsInterLoaded() { return configClient->IsInterstitialLoaded(PlaceId); }

@@ -56,18 +56,26 @@ class ADManager : public virtual IADManager, public virtual Tracked {
   /// The end of a shown ad, and whether it earned its reward. Only the first notice counts.
   using Closing = TaskCompletionSource<bool>;
   class FlowScope;
+  /// How the wait for a shown ad ended: a failure is passed on once the flow has tidied up.
+  struct Watched {
+    bool succeed = false;
+    std::exception_ptr failure;
+  };
 
   void LoadFormats(const AdConfig& config);
   void LoadInterstitial();
   void LoadRewardVideo();
   void LoadNativeAd();
   void LoadOpenAd();
-  /// From any thread.
+  // The SDK's notices of an ad's end, on its own thread. They restart the cool-down there.
+  void ShowInterEndAsync();
+  void ShowRewardEndAsync(bool succeed);
+  void ShowOpenEndAsync();
   void Close(Closing ADManager::* closing, bool succeed);
 
   Task<> OpenAdAsync();
-  Task<bool> ShowOpenAd();
-  static Task<bool> WaitForClose(Task<bool> closed);
+  /// Ten seconds of game time at the most.
+  static Task<Watched> Watch(Handler<> onStart, Task<bool> closed);
 
   void ShowBanner();
   Task<> ApplyBannerWishAfter(float delay);

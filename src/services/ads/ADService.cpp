@@ -29,8 +29,8 @@ void ADService::Start() {
 
 bool ADService::IsInterstitialDue() const {
   if (attributionStatusService->IsOfferWallUser()) return true;
-  return !GetService<IFirstRunService>().IsFirstRun() &&
-         GetService<INormalLevelService>().FinishedTotalLevel().Value() >= LevelsWithoutInterstitials;
+  return !firstRunService->IsFirstRun() &&
+         normalLevelService->FinishedTotalLevel().Value() >= LevelsWithoutInterstitials;
 }
 
 void ADService::ShowInter(PanelWhere where) {
@@ -49,8 +49,7 @@ Task<> ADService::RunReward(Handler<bool> onSucceed, RewardAdWhere where) {
   lock.reset();
 
   if (result == AdFlowResult::Completed) onSucceed(true);
-  if (result == AdFlowResult::AdNotLoaded)
-    SendCommand<CmdPopMsg>(GetService<ILocalizationService>().Get("ad_not_ready"));
+  if (result == AdFlowResult::AdNotLoaded) SendCommand<CmdPopMsg>(localizationService->Get("ad_not_ready"));
 }
 
 Task<> ADService::ShowNativeAd(UniNativeAdObject& uniNativeAdObject) {

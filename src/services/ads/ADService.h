@@ -7,6 +7,9 @@ namespace radever {
 
 class IAnalyticsService;
 class IAttributionStatusService;
+class IFirstRunService;
+class ILocalizationService;
+class INormalLevelService;
 class IUIService;
 
 class ADService final : public AbstractService, public ADManager, public IADService {
@@ -27,9 +30,12 @@ class ADService final : public AbstractService, public ADManager, public IADServ
   Task<> BeforeOpenAd();
   void OpenAdResult(bool result);
 
+  ServiceRef<INormalLevelService> normalLevelService{this};
   ServiceRef<IAnalyticsService> analyticsService{this};
-  ServiceRef<IAttributionStatusService> attributionStatusService{this};
   ServiceRef<IUIService> uiService{this};
+  ServiceRef<ILocalizationService> localizationService{this};
+  ServiceRef<IFirstRunService> firstRunService{this};
+  ServiceRef<IAttributionStatusService> attributionStatusService{this};
 };
 
 }  // namespace radever

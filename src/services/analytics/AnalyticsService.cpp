@@ -50,16 +50,16 @@ void AnalyticsService::OnPropUse(PropName propName, GameMode gameMode) {
 void AnalyticsService::OnInterAdShow(PanelWhere where) {
   const int interval = lastInterShow ? static_cast<int>(Time::RealNow() - *lastInterShow) : -1;
   lastInterShow = Time::RealNow();
-  Send("ad_impression", {{"ad_format", "inter"}, {"where", where}, {"interval", interval}});
+  Send("ad_impression", {{"ad_format", AdType::inter}, {"where", where}, {"interval", interval}});
   experimentService->OnInterAdShow(where);
 }
 
 void AnalyticsService::OnRewardAdShow(RewardAdWhere where) {
-  Send("ad_impression", {{"ad_format", "reward"}, {"where", where}});
+  Send("ad_impression", {{"ad_format", AdType::reward}, {"where", where}});
   experimentService->OnRewardAdShow(where);
 }
 
-void AnalyticsService::OnOpenAdShow() { Send("ad_impression", {{"ad_format", "open"}}); }
+void AnalyticsService::OnOpenAdShow() { Send("ad_impression", {{"ad_format", AdType::open}}); }
 
 void AnalyticsService::OnGuideStart() { Send("guide_level_start"); }
 void AnalyticsService::OnGuideStep(int step) { Send("guide_level_step", {{"index", step}}); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "board/model/GameMode.h"
 #include "framework/locator/IService.h"
 #include "framework/time/DateTime.h"
@@ -7,6 +9,14 @@
 #include "services/analytics/IAnalyticsManager.h"
 
 namespace radever {
+
+/// The value of "ad_format".
+enum class AdType { inter, reward, open };
+
+inline std::string_view ToString(AdType type) {
+  static constexpr std::array names{"inter", "reward", "open"};
+  return names.at(static_cast<size_t>(type));
+}
 
 /// One operation for each occasion of the game; only the service knows the events' and parameters' names.
 /// "Special" levels are those of the weekly tour.

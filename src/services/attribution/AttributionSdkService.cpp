@@ -5,13 +5,15 @@
 
 namespace radever {
 
+std::string AttributionSdkService::AppToken() { return CurrentDevice().Setting("attributionAppToken"); }
+
 void AttributionSdkService::Start() {
   using platform::Attribution;
   Attribution& client = CurrentDevice().Attribution();
   client.SetDeepLinkHandler([&client](const std::string& url) { client.ProcessDeepLink(url); });
   if (const std::string url = client.LaunchUrl(); !url.empty()) client.ProcessDeepLink(url);
 
-  client.Start({.appToken = CurrentDevice().Setting("attributionAppToken"),
+  client.Start({.appToken = AppToken(),
                 .environment = Attribution::Environment::Production,
                 .logLevel = Attribution::LogLevel::Verbose,
                 .openDeferredDeepLinks = true,

@@ -1,6 +1,8 @@
 #include "services/attribution/AttributionStatusService.h"
 
 #include "board/BoardEvents.h"
+#include "board/IBoardDataService.h"
+#include "board/IGameService.h"
 #include "engine/Engine.h"
 #include "framework/prefs/IPrefService.h"
 #include "platform/Log.h"
@@ -14,13 +16,12 @@ constexpr int Unknown = -1;
 }  // namespace
 
 void AttributionStatusService::Start() {
-  auto& prefs = GetService<IPrefService>();
   IsOfferWall.SetWithoutInvoke(Unknown);
-  prefs.Persist(IsOfferWall, LastAttributionStatusKey);
+  prefsService->Persist(IsOfferWall, LastAttributionStatusKey);
   IsOfferWall.Register(this, [this, seen = IsOfferWall.Value()](int now) mutable {
     if (std::exchange(seen, now) != now) adService->SetCoolDown(IADService::CoolDownFor(now == 1));
   });
-  prefs.Persist(FirstTimeSuccess, FirstTimeSuccessKey);
+  prefsService->Persist(FirstTimeSuccess, FirstTimeSuccessKey);
 
   RegisterEvent(this, &AttributionStatusService::OnGenerateBoardComplete);
   RegisterEvent<GameStartEvent>(this, &AttributionStatusService::OnGameStart);
@@ -60,16 +61,15 @@ void AttributionStatusService::Report(bool offerWall) {
 }
 
 Task<> AttributionStatusService::OnGameStart() {
-  const bool offerWall = IsOfferWallUser();
-  Log::Error("GameStart Inter {}", TrueOrFalse(offerWall));
-  if (!offerWall) co_return;
+  Log::Error("GameStart Inter {}", TrueOrFalse(IsOfferWallUser()));
+  if (!IsOfferWallUser()) co_return;
   co_await Delay(500ms);
   Log::Error(ToString(co_await adService->ShowInterstitialADAsync([this] { return IsOfferWallUser(); }, {}, {})));
 }
 
 void AttributionStatusService::OnGenerateBoardComplete(const GenerateBoardCompleteEvent& dealt) {
   if (!IsOfferWallUser() || (dealt.mode != GameMode::Normal && dealt.mode != GameMode::Hard)) return;
-  PrePlay(GetService<IBoardDataService>());
+  PrePlay(*boardDataService, *gameService);
 }
 
 }  // namespace radever

@@ -8,6 +8,9 @@ namespace radever {
 
 class IADService;
 class IAnalyticsService;
+class IBoardDataService;
+class IGameService;
+class IPrefService;
 struct GenerateBoardCompleteEvent;
 
 /// Checks once a start where the player came from. Offer-wall players get no ad cool-down, an interstitial at each
@@ -32,7 +35,10 @@ class AttributionStatusService final : public AbstractService, public IAttributi
   void OnGenerateBoardComplete(const GenerateBoardCompleteEvent& dealt);
 
   ServiceRef<IAnalyticsService> analyticsService{this};
+  ServiceRef<IPrefService> prefsService{this};
   ServiceRef<IADService> adService{this};
+  ServiceRef<IBoardDataService> boardDataService{this};
+  ServiceRef<IGameService> gameService{this};
   AttributionStatus status;
   /// This run's check has finished.
   bool initialize = false;

@@ -1,6 +1,7 @@
 #include "services/attribution/PrePlay.h"
 
 #include "board/IBoardDataService.h"
+#include "board/IGameService.h"
 
 namespace radever {
 namespace {
@@ -24,11 +25,11 @@ void RearrangeUntilMovable(IBoardDataService& board) {
 
 }  // namespace
 
-void PrePlay(IBoardDataService& board) {
+void PrePlay(IBoardDataService& board, const IGameService& game) {
   if (!board.Board()) return;
   RearrangeUntilMovable(board);
   for (const Move& move : std::vector{board.ValidMoves()}) {
-    if (board.GetTilesLeft() <= 2) break;
+    if (board.GetTilesLeft() <= 2 || game.GameStatus() != GameStatus::Playing) break;
     if (std::ranges::count(board.ValidMoves(), move) > 0) board.PlayPair(move);
   }
   if (board.ValidMoves().empty()) board.ShuffleBoard();

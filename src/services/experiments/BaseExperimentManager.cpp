@@ -29,10 +29,8 @@ bool BaseExperimentManager::CheckInitialized() const {
   return isInitialized;
 }
 
-void BaseExperimentManager::Register(const std::string& className, std::unique_ptr<BaseExperiment> fresh) {
-  if (!CheckInitialized()) return;
-  BaseExperiment& experiment = *(experiments[className] = std::move(fresh));
-  experiment.FromString(Store().GetString(className));
+void BaseExperimentManager::Register(const std::string& className, std::unique_ptr<BaseExperiment> loaded) {
+  BaseExperiment& experiment = *(experiments[className] = std::move(loaded));
   if (DrawsNow(experiment.TargetUser())) experiment.SetGroup();
 
   Log::Info("{}\n{}\n是否为实验目标：{}\n分组：{}", className, experiment.ToString(),
@@ -52,6 +50,7 @@ BaseExperiment* BaseExperimentManager::FindExperiment(std::string_view className
 }
 
 void BaseExperimentManager::SaveExperiment(std::string_view className, const BaseExperiment& experiment) const {
+  if (!CheckInitialized()) return;
   Store().SetString(className, experiment.ToString());
   Store().Save();
 }

@@ -9,7 +9,8 @@ namespace radever {
 /// Hides its node from the players who are to play without undo.
 class ExperimentHideUndoComponent final : public GameComponent {
   void OnCreate() override {
-    SetActive(GetService<IExperimentService>().GetExperiment<ExpUndo10600>()->group != ExperimentGroup::A);
+    const auto* experiment = GetService<IExperimentService>().GetExperiment<ExpUndo10600>();
+    SetActive(!experiment || experiment->group != ExperimentGroup::A);
   }
 };
 

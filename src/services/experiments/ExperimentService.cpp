@@ -11,6 +11,12 @@ bool TracksLevels(const RadeverBaseExperiment& experiment) {
   return dynamic_cast<const ITrackNormalHardLevels*>(&experiment) != nullptr;
 }
 
+template <class... Args>
+void SendTo(const std::vector<const RadeverBaseExperiment*>& experiments,
+            void (*send)(const RadeverBaseExperiment&, Args...), std::type_identity_t<Args>... args) {
+  for (const auto* experiment : experiments) send(*experiment, args...);
+}
+
 }  // namespace
 
 void ExperimentService::Init() {
@@ -38,26 +44,57 @@ std::vector<const RadeverBaseExperiment*> ExperimentService::Joined() const {
   return joined;
 }
 
-void ExperimentService::SendToAll(std::string_view occasion, const AnalyticsParameter& parameter) const {
-  for (const auto* experiment : Joined()) ExperimentExtension::Send(*experiment, occasion, {parameter});
+std::vector<const RadeverBaseExperiment*> ExperimentService::Tracking() const {
+  auto tracking = Joined();
+  std::erase_if(tracking, [](const auto* experiment) { return !TracksLevels(*experiment); });
+  return tracking;
 }
 
-void ExperimentService::OnDailyLevelEnd(bool win) {
-  for (const auto* experiment : Joined()) ExperimentExtension::OnLevelEnd(*experiment, win);
-}
-
-void ExperimentService::TrackLevel(std::string_view occasion, int level) const {
-  for (const auto* experiment : Joined()) {
-    if (TracksLevels(*experiment)) ExperimentExtension::Send(*experiment, occasion, {{"level_name", level}});
-  }
-}
-
-void ExperimentService::EndLevel(std::string_view occasion, int level, bool win) const {
+void ExperimentService::EndLevel(TrackedEnd tracked, int level, bool win) const {
   for (const auto* experiment : Joined()) {
     ExperimentExtension::OnLevelEnd(*experiment, win);
-    if (TracksLevels(*experiment))
-      ExperimentExtension::Send(*experiment, occasion, {{"success", win}, {"level_name", level}});
+    if (TracksLevels(*experiment)) tracked(*experiment, level, win);
   }
+}
+
+void ExperimentService::OnNormalLevelEnd(int level, bool win) {
+  EndLevel(ExperimentExtension::OnNormalLevelEnd, level, win);
+}
+
+void ExperimentService::OnHardLevelEnd(int level, bool win) {
+  EndLevel(ExperimentExtension::OnHardLevelEnd, level, win);
+}
+
+void ExperimentService::OnDailyLevelEnd(bool win) { SendTo(Joined(), ExperimentExtension::OnLevelEnd, win); }
+
+void ExperimentService::OnSpecialLevelEnd(bool win) { SendTo(Joined(), ExperimentExtension::OnLevelEnd, win); }
+
+void ExperimentService::OnInterAdShow(PanelWhere where) { SendTo(Joined(), ExperimentExtension::OnInterAdShow, where); }
+
+void ExperimentService::OnRewardAdShow(RewardAdWhere where) {
+  SendTo(Joined(), ExperimentExtension::OnRewardAdShow, where);
+}
+
+void ExperimentService::OnNormalLevelStart(int level) {
+  SendTo(Tracking(), ExperimentExtension::OnNormalLevelStart, level);
+}
+
+void ExperimentService::OnNormalLevelDead(int level) {
+  SendTo(Tracking(), ExperimentExtension::OnNormalLevelDead, level);
+}
+
+void ExperimentService::OnNormalLevelRestart(int level) {
+  SendTo(Tracking(), ExperimentExtension::OnNormalLevelRestart, level);
+}
+
+void ExperimentService::OnHardLevelStart(int level) {
+  SendTo(Tracking(), ExperimentExtension::OnHardLevelStart, level);
+}
+
+void ExperimentService::OnHardLevelDead(int level) { SendTo(Tracking(), ExperimentExtension::OnHardLevelDead, level); }
+
+void ExperimentService::OnHardLevelRestart(int level) {
+  SendTo(Tracking(), ExperimentExtension::OnHardLevelRestart, level);
 }
 
 }  // namespace radever

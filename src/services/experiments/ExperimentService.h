@@ -14,29 +14,37 @@ class ExperimentService final : public AbstractService, public BaseExperimentMan
  public:
   void Init() override;
 
-  // "pt" marks the events of Normal levels and "ds" those of Hard ones.
-  void OnNormalLevelStart(int level) override { TrackLevel("pt_level_start", level); }
-  void OnNormalLevelEnd(int level, bool win) override { EndLevel("pt_level_end", level, win); }
-  void OnNormalLevelDead(int level) override { TrackLevel("pt_level_dead", level); }
-  void OnNormalLevelRestart(int level) override { TrackLevel("pt_level_restart", level); }
-  void OnHardLevelStart(int level) override { TrackLevel("ds_level_start", level); }
-  void OnHardLevelEnd(int level, bool win) override { EndLevel("ds_level_end", level, win); }
-  void OnHardLevelDead(int level) override { TrackLevel("ds_level_dead", level); }
-  void OnHardLevelRestart(int level) override { TrackLevel("ds_level_restart", level); }
+  void OnNormalLevelStart(int level) override;
+  void OnNormalLevelEnd(int level, bool win) override;
+  void OnNormalLevelDead(int level) override;
+  void OnNormalLevelRestart(int level) override;
+  void OnHardLevelStart(int level) override;
+  void OnHardLevelEnd(int level, bool win) override;
+  void OnHardLevelDead(int level) override;
+  void OnHardLevelRestart(int level) override;
   void OnDailyLevelEnd(bool win) override;
-  void OnSpecialLevelEnd(bool win) override { OnDailyLevelEnd(win); }
-  void OnInterAdShow(PanelWhere where) override { SendToAll("inter_show", {"where", where}); }
-  void OnRewardAdShow(RewardAdWhere where) override { SendToAll("reward_show", {"where", where}); }
+  void OnSpecialLevelEnd(bool win) override;
+  void OnInterAdShow(PanelWhere where) override;
+  void OnRewardAdShow(RewardAdWhere where) override;
+
+  /// Like `GetExperiment`, without a complaint before the experiments are loaded.
+  template <class T>
+  T* TryGetExperiment() const {
+    const auto found = experiments.find(std::string{TypeName<T>()});
+    return found != experiments.end() ? static_cast<T*>(found->second.get()) : nullptr;
+  }
 
  private:
   IPrefs& Store() const override;
   void ForceGroupOf(std::string_view className, ExperimentGroup group) override;
 
-  /// Those in which the player has a group.
+  /// Those in which the player has a group, in the order of their registration.
   std::vector<const RadeverBaseExperiment*> Joined() const;
-  void SendToAll(std::string_view occasion, const AnalyticsParameter& parameter) const;
-  void TrackLevel(std::string_view occasion, int level) const;
-  void EndLevel(std::string_view occasion, int level, bool win) const;
+  /// Those of them that follow each Normal and Hard level.
+  std::vector<const RadeverBaseExperiment*> Tracking() const;
+  /// The end of any level for all of them, and of this one for those that follow each.
+  using TrackedEnd = void (*)(const RadeverBaseExperiment&, int level, bool win);
+  void EndLevel(TrackedEnd tracked, int level, bool win) const;
 };
 
 }  // namespace radever

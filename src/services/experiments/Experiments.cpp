@@ -20,11 +20,15 @@ struct Record {
   void JsonFields(auto& json) { json("group", group).WriteOnly("TargetUser", targetUser).WriteOnly("GetName", name); }
 };
 
+/// Lower case, without the blanks around it.
 std::string PlainCountryCode() {
+  const std::string country = PlatformUtils::GetCountry();
+  const auto blank = [](unsigned char letter) { return std::isspace(letter) != 0; };
+  const auto first = std::ranges::find_if_not(country, blank);
+  const auto last = std::ranges::find_if_not(country.rbegin(), country.rend(), blank).base();
   std::string code;
-  for (const unsigned char letter : PlatformUtils::GetCountry()) {
-    if (!std::isspace(letter)) code += static_cast<char>(std::tolower(letter));
-  }
+  for (auto letter = first; letter < last; ++letter)
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(*letter)));
   return code;
 }
 

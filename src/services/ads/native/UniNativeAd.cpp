@@ -17,42 +17,42 @@ namespace {
 
 using platform::JavaObject;
 
-constexpr std::pair<const char*, std::string UniNativeAd::*> TextGetters[]{
-    {"getAdvertiserName", &UniNativeAd::AdvertiserName},
-    {"getAdHeadline", &UniNativeAd::Headline},
-    {"getAdLinkDescription", &UniNativeAd::LinkDescription},
-    {"getSponsoredTranslation", &UniNativeAd::SponsoredTranslation},
-    {"getAdTranslation", &UniNativeAd::AdTranslation},
-    {"getPromotedTranslation", &UniNativeAd::PromotedTranslation},
-    {"getAdBodyText", &UniNativeAd::Body},
-    {"getAdCallToAction", &UniNativeAd::CallToAction},
-    {"getAdSocialContext", &UniNativeAd::SocialContext},
-    {"getAdChoicesImageUrl", &UniNativeAd::AdChoicesImageURL},
-    {"getAdChoicesText", &UniNativeAd::AdChoicesText},
-    {"getAdChoicesLinkUrl", &UniNativeAd::AdChoicesLinkURL},
+constexpr std::pair<const char*, std::string UniNativeAdBase::*> TextGetters[]{
+    {"getAdvertiserName", &UniNativeAdBase::AdvertiserName},
+    {"getAdHeadline", &UniNativeAdBase::Headline},
+    {"getAdLinkDescription", &UniNativeAdBase::LinkDescription},
+    {"getSponsoredTranslation", &UniNativeAdBase::SponsoredTranslation},
+    {"getAdTranslation", &UniNativeAdBase::AdTranslation},
+    {"getPromotedTranslation", &UniNativeAdBase::PromotedTranslation},
+    {"getAdBodyText", &UniNativeAdBase::Body},
+    {"getAdCallToAction", &UniNativeAdBase::CallToAction},
+    {"getAdSocialContext", &UniNativeAdBase::SocialContext},
+    {"getAdChoicesImageUrl", &UniNativeAdBase::AdChoicesImageURL},
+    {"getAdChoicesText", &UniNativeAdBase::AdChoicesText},
+    {"getAdChoicesLinkUrl", &UniNativeAdBase::AdChoicesLinkURL},
 };
 
 }  // namespace
 
-void UniNativeAd::CreateHandler(Node& view) { handler = view.Add<AdHandler>(); }
+void UniNativeAdBase::CreateHandler(Node& view) { handler = view.Add<AdHandler>(); }
 
-void UniNativeAd::LoadAd(JavaObject sdkAd) {
+void UniNativeAdBase::LoadAd(JavaObject sdkAd) {
   androidNativeAd = std::move(sdkAd);
   const auto context = CurrentDevice().Java().CurrentActivity().Call<JavaObject>("getApplicationContext");
   if (!adContainer) adContainer = std::make_shared<NativeAdContainer>(androidNativeAd, context);
   LoadAdFromData();
 }
 
-bool UniNativeAd::HasData() const { return androidNativeAd && androidNativeAd.Call<JavaObject>("getNativeAdData"); }
+bool UniNativeAdBase::HasData() const { return androidNativeAd && androidNativeAd.Call<JavaObject>("getNativeAdData"); }
 
-void UniNativeAd::LoadAdFromData() {
+void UniNativeAdBase::LoadAdFromData() {
   if (!handler) throw std::logic_error("The native ad was loaded before it was registered; call CreateHandler first");
   if (!HasData()) return;
   for (const auto& [getter, text] : TextGetters) this->*text = androidNativeAd.Call<std::string>(getter);
   if (SponsoredTranslation.empty()) SponsoredTranslation = "Ad";
 }
 
-UniNativeAd::ViewRect UniNativeAd::GetViewRect(const Node* part) {
+UniNativeAdBase::ViewRect UniNativeAdBase::GetViewRect(const Node* part) {
   if (!part) return {};
   const Rect rect = ScreenRectOf(*part);
   const int left = std::nearbyint(rect.min.x);
@@ -61,12 +61,19 @@ UniNativeAd::ViewRect UniNativeAd::GetViewRect(const Node* part) {
           top + static_cast<int>(std::nearbyint(rect.size.y))};
 }
 
-bool UniNativeAd::RegisterViewsForInteraction(const Parts& parts) const {
-  if (!HasData()) return false;
-  const std::array places{
-      std::pair{"setRootView", GetViewRect(parts.root)}, std::pair{"setMediaView", GetViewRect(parts.media)},
-      std::pair{"setIconView", GetViewRect(parts.icon)}, std::pair{"setCtaView", GetViewRect(parts.callToAction)},
-      std::pair{"setHeadlineView", GetViewRect(parts.headline)}};
+int UniNativeAdBase::BaseRegisterViewsForInteraction(const Node& rootRect, const Node* mediaViewRect,
+                                                     const Node* ctaRect, const Node* iconViewRect,
+                                                     const Node* headlineViewRect) const {
+  return RegisterViewsForInteraction(GetViewRect(&rootRect), GetViewRect(mediaViewRect), GetViewRect(iconViewRect),
+                                     GetViewRect(ctaRect), GetViewRect(headlineViewRect));
+}
+
+int UniNativeAdBase::RegisterViewsForInteraction(ViewRect rootRect, ViewRect mediaViewRect, ViewRect iconViewRect,
+                                                 ViewRect ctaRect, ViewRect headlineViewRect) const {
+  if (!HasData()) return -1;
+  const std::array places{std::pair{"setRootView", rootRect}, std::pair{"setMediaView", mediaViewRect},
+                          std::pair{"setIconView", iconViewRect}, std::pair{"setCtaView", ctaRect},
+                          std::pair{"setHeadlineView", headlineViewRect}};
 
   UiThread::Post([&java = CurrentDevice().Java(), container = adContainer, places] {
     const JavaObject activity = java.CurrentActivity();
@@ -77,10 +84,10 @@ bool UniNativeAd::RegisterViewsForInteraction(const Parts& parts) const {
     }
     if (const auto view = populator.Call<JavaObject>("populate", activity, content)) container->adview = view;
   });
-  return true;
+  return 0;
 }
 
-void UniNativeAd::SetViewVisible(bool visible) const {
+void UniNativeAdBase::SetViewVisible(bool visible) const {
   if (!adContainer) return;
   UiThread::Post([&java = CurrentDevice().Java(), container = adContainer, visible] {
     const int visibility = java.Class("android.view.View").Get<int>(visible ? "VISIBLE" : "INVISIBLE");
@@ -88,7 +95,7 @@ void UniNativeAd::SetViewVisible(bool visible) const {
   });
 }
 
-void UniNativeAd::Reset() {
+void UniNativeAdBase::Reset() {
   if (handler) handler->RemoveFromParent();
   if (!adContainer) return;
   UiThread::Post([container = std::move(adContainer)] {
@@ -99,7 +106,7 @@ void UniNativeAd::Reset() {
   });
 }
 
-std::string UniNativeAd::ToString() const {
+std::string UniNativeAdBase::ToString() const {
   return fmt::format("[NativeAd: AdvertiserName={}, Body={}", AdvertiserName, Body);
 }
 

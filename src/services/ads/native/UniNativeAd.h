@@ -11,8 +11,9 @@ namespace radever {
 class AdHandler;
 class Node;
 
-/// The SDK's native ad: its texts, and the Android view that it lays over the game. Destroying it releases both.
-class UniNativeAd {
+/// The SDK's native ad: its texts, and the Android view that it lays over the game. Disposing or destroying it
+/// releases both.
+class UniNativeAdBase {
  public:
   /// Pixels from the top left of the screen.
   struct ViewRect {
@@ -20,30 +21,34 @@ class UniNativeAd {
     bool operator==(const ViewRect&) const = default;
   };
 
-  /// Where the SDK is to put its pieces. Any but the root may be null.
-  struct Parts {
-    const Node *root = nullptr, *media = nullptr, *icon = nullptr, *callToAction = nullptr, *headline = nullptr;
-  };
+  UniNativeAdBase() = default;
+  UniNativeAdBase(const UniNativeAdBase&) = delete;
+  virtual ~UniNativeAdBase() { Reset(); }
 
-  UniNativeAd() = default;
-  UniNativeAd(const UniNativeAd&) = delete;
-  ~UniNativeAd() { Reset(); }
+  virtual void Dispose() { Reset(); }
+  /// Reads the texts, which stay empty for an ad without data. Throws unless `CreateHandler` came first.
+  virtual void LoadAd(platform::JavaObject sdkAd);
+  /// Has the SDK build its view over the parts: 0, or -1 and nothing happens for an ad without data.
+  virtual int RegisterViewsForInteraction(ViewRect rootRect, ViewRect mediaViewRect, ViewRect iconViewRect,
+                                          ViewRect ctaRect, ViewRect headlineViewRect) const;
+  virtual bool IsValid() const { return androidNativeAd.Call<bool>("isLoaded"); }
+  virtual void LoadAdFromData();
 
   void CreateHandler(Node& view);
-  /// Reads the texts, which stay empty for an ad without data. Throws unless `CreateHandler` came first.
-  void LoadAd(platform::JavaObject sdkAd);
-  /// Has the SDK build its view over the parts. False, and nothing happens, for an ad without data.
-  bool RegisterViewsForInteraction(const Parts& parts) const;
   void SetViewVisible(bool visible) const;
-
-  bool IsValid() const { return androidNativeAd.Call<bool>("isLoaded"); }
   bool hasIcon() const { return androidNativeAd.Call<bool>("hasIcon"); }
   const platform::JavaObject& GetCurrentAndroidNativeAd() const { return androidNativeAd; }
   std::string ToString() const;
+  /// Of a part of the view, which may be null.
   static ViewRect GetViewRect(const Node* part);
 
   std::string AdvertiserName, Headline, LinkDescription, SponsoredTranslation, AdTranslation, PromotedTranslation, Body,
       CallToAction, SocialContext, AdChoicesImageURL, AdChoicesText, AdChoicesLinkURL;
+
+ protected:
+  /// Any part but the root may be null.
+  int BaseRegisterViewsForInteraction(const Node& rootRect, const Node* mediaViewRect, const Node* ctaRect,
+                                      const Node* iconViewRect, const Node* headlineViewRect) const;
 
  private:
   /// Shared with the tasks on the UI thread, which may run after the ad is gone. They alone touch `adview`.
@@ -52,12 +57,22 @@ class UniNativeAd {
   };
 
   bool HasData() const;
-  void LoadAdFromData();
   void Reset();
 
   platform::JavaObject androidNativeAd;
   std::shared_ptr<NativeAdContainer> adContainer;
   Ref<AdHandler> handler;
+};
+
+/// A native ad placed by the parts of a view in the game.
+class UniNativeAd final : public UniNativeAdBase {
+ public:
+  using UniNativeAdBase::RegisterViewsForInteraction;
+
+  int RegisterViewsForInteraction(const Node& rootTransform, const Node* mediaViewRect, const Node* ctaRect,
+                                  const Node* iconViewRect, const Node* headlineViewRect) const {
+    return BaseRegisterViewsForInteraction(rootTransform, mediaViewRect, ctaRect, iconViewRect, headlineViewRect);
+  }
 };
 
 }  // namespace radever

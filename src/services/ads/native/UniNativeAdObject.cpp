@@ -16,18 +16,15 @@ void UniNativeAdObject::LoadAd(platform::JavaObject sdkAd) {
   UniNativeAd& ad = nativeAd.emplace();
   ad.CreateHandler(GetNode());
   ad.LoadAd(std::move(sdkAd));
-  ad.RegisterViewsForInteraction({.root = &GetNode(),
-                                  .media = mediaView,
-                                  .icon = iconImage,
-                                  .callToAction = &callToActionButton->GetNode(),
-                                  .headline = &headline->GetNode()});
+  ad.RegisterViewsForInteraction(GetNode(), mediaView, &callToActionButton->GetNode(), iconImage,
+                                 headline ? &headline->GetNode() : nullptr);
   Log::Info("Native ad loaded.");
 
   advertiserName->SetText(ad.AdvertiserName);
   socialContext->SetText(ad.SocialContext);
   body->SetText(ad.Body);
   sponsored->SetText(ad.SponsoredTranslation);
-  headline->SetText(ad.Headline);
+  if (headline) headline->SetText(ad.Headline);
   callToActionButton->GetNode().GetInChildren<Text>()->SetText(ad.CallToAction);
 }
 
