@@ -16,7 +16,7 @@ namespace radever {
 
 void DefaultContainer::OnCreate() {
   RegisterEvent(this, &DefaultContainer::OnGameStart);
-  localizationService->Language().RegisterAndInvoke(this, [this] { ShowLevel(gameService->GameMode()); });
+  localizationService->Language().RegisterAndInvoke(this, &DefaultContainer::OnLanguage);
 }
 
 void DefaultContainer::OnEnable() {
@@ -38,6 +38,13 @@ void DefaultContainer::OnGameStart(const GameStartEvent& event) {
   difficulty = event.difficulty;
   SetActive(event.mode == GameMode::Normal || event.mode == GameMode::Hard || event.mode == GameMode::Daily);
   ShowLevel(event.mode);
+}
+
+// The date stays that of the game on the board, whichever day the calendar shows since.
+void DefaultContainer::OnLanguage() {
+  const GameMode mode = gameService->GameMode();
+  if (mode == GameMode::Daily) return txtContentTitle->SetText(localizationService->Get("date"));
+  ShowLevel(mode);
 }
 
 void DefaultContainer::ShowLevel(GameMode mode) {

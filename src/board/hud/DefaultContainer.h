@@ -21,6 +21,7 @@ class DefaultContainer final : public ScoreBoard {
   void OnDisable() override;
 
   void OnGameStart(const GameStartEvent& event);
+  void OnLanguage();
   void ShowLevel(GameMode mode);
   void OnUpdateScore(const UpdateScoreEvent& event) { SetScore(event.currentScore); }
   void OnUpdateCombo(const UpdateComboEvent& event) { SetCombo(event.currentCombo); }
