@@ -3,6 +3,7 @@
 #include "board/view/GamePanelLines.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "events/daily/IDailyChallengeService.h"
 #include "events/tour/ITreasureTourGamePlayService.h"
 #include "events/tour/ITreasureTourService.h"
 #include "play/BoardScreenTest.h"
@@ -69,6 +70,8 @@ TEST_F(HeadUpDisplayTest, TheLevelAndTheGridAreThoseOfTheGameJustStarted) {
   EXPECT_THAT(Texts(), IsSupersetOf({"02/03", "0"}));
   EXPECT_EQ(lines.ChildCount(), Model().Columns() - 1 + Model().Rows() - 1);
 
+  // The calendar may show another day meanwhile; the game on the board keeps its own.
+  GetService<IDailyChallengeService>().CurrentDate().SetValue(DateTime(2026, 2, 9));
   auto& localization = GetService<ILocalizationService>();
   localization.Language().SetValue(LanguageEnum::German);
   EXPECT_THAT(Texts(), IsSupersetOf({localization.Get("date"), std::string{"02/03"}}));

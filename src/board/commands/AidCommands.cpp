@@ -75,8 +75,10 @@ std::string CmdGetHintDesc::Execute(HintWording wording) {
 }
 
 void CmdShuffle::Execute() {
-  GetService<IBoardDataService>().ShuffleBoard();
+  auto& boardData = GetService<IBoardDataService>();
+  boardData.SetUndoStack({});
   SendCommand<CmdUpdateUndoStatus>();
+  boardData.ShuffleBoard();
   SendEvent(ShuffleEvent{});
   ReportPropUse(*this, PropName::shuffle);
   GetService<IGameService>().SetGameStatus(GameStatus::Playing);

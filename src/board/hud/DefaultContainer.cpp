@@ -16,7 +16,7 @@ namespace radever {
 
 void DefaultContainer::OnCreate() {
   RegisterEvent(this, &DefaultContainer::OnGameStart);
-  localizationService->Language().RegisterAndInvoke(this, [this] { ShowLevel(GetService<IGameService>().GameMode()); });
+  localizationService->Language().RegisterAndInvoke(this, &DefaultContainer::OnLanguage);
 }
 
 void DefaultContainer::OnEnable() {
@@ -40,14 +40,20 @@ void DefaultContainer::OnGameStart(const GameStartEvent& event) {
   ShowLevel(event.mode);
 }
 
+// The date stays that of the game on the board, whichever day the calendar shows since.
+void DefaultContainer::OnLanguage() {
+  const GameMode mode = gameService->GameMode();
+  if (mode == GameMode::Daily) return txtContentTitle->SetText(localizationService->Get("date"));
+  ShowLevel(mode);
+}
+
 void DefaultContainer::ShowLevel(GameMode mode) {
   if (mode == GameMode::Daily) {
     txtContentTitle->SetText(localizationService->Get("date"));
-    txtContent->SetText(GetService<IDailyChallengeService>().CurrentDate().Value().Format("MM/dd"));
+    txtContent->SetText(dailyChallengeService->CurrentDate().Value().Format("MM/dd"));
   } else if (mode == GameMode::Normal || mode == GameMode::Hard) {
     const bool hard = mode == GameMode::Hard;
-    auto& levels = GetService<INormalLevelService>();
-    const int level = (hard ? levels.CurrentHardLevel() : levels.CurrentLevel()).Value();
+    const int level = (hard ? normalLevelService->CurrentHardLevel() : normalLevelService->CurrentLevel()).Value();
     const std::string grade = localizationService->Get(fmt::format("difficulty_{}", difficulty));
     txtContentTitle->SetText(localizationService->Get(hard ? "hard" : "normal"));
     txtContent->SetText(fmt::format("Lv.{}-{}", level, grade));

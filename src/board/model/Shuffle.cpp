@@ -20,6 +20,17 @@ bool HasMatchingTiles(const BoardGrid& board) {
   return std::ranges::any_of(board.GroupByFace(), [](const FaceTiles& face) { return face.uniqueIds.size() > 1; });
 }
 
+/// Row by row from the bottom, each row from the left.
+std::vector<Vec2i> CellsToMix(const BoardGrid& board) {
+  std::vector<Vec2i> cells;
+  for (int y = 0; y < board.Rows(); ++y) {
+    for (int x = 0; x < board.Columns(); ++x) {
+      if (board.HasTile({x, y})) cells.emplace_back(x, y);
+    }
+  }
+  return cells;
+}
+
 /// Draws two of the cells and swaps their tiles. False when it drew the same one twice.
 bool SwitchTwoTiles(BoardGrid& board, std::span<const Vec2i> cells, SubtractiveRandom& random) {
   const Vec2i pos1 = cells[random.NextIndex(cells.size())];
@@ -33,7 +44,7 @@ bool SwitchTwoTiles(BoardGrid& board, std::span<const Vec2i> cells, SubtractiveR
 ShuffleOutcome ShuffleBoard(BoardGrid& board, SubtractiveRandom& random) {
   if (!HasMatchingTiles(board)) return ShuffleOutcome::Impossible;
 
-  const std::vector<Vec2i> cells = board.OccupiedCells();
+  const std::vector<Vec2i> cells = CellsToMix(board);
   for (int pass = 0; pass < MixingSwaps; ++pass) SwitchTwoTiles(board, cells, random);
   for (int pass = 0; pass < ProbingSwaps; ++pass) {
     if (SwitchTwoTiles(board, cells, random) && CanMoveSteps(board, PairsPerProbe)) return ShuffleOutcome::Promising;

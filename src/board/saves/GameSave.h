@@ -50,8 +50,12 @@ struct GameSave : IHaveScore {
   virtual bool IsPlayable() const { return ToPosition().IsPlayable(); }
 
   void JsonFields(auto& json) {
-    json("board", board)("difficulty", difficulty)("antiMoves", antiMoves)("ScoreData", scoreData);
+    BoardFields(json);
+    json("ScoreData", scoreData);
   }
+
+ protected:
+  void BoardFields(auto& json) { json("board", board)("difficulty", difficulty)("antiMoves", antiMoves); }
 };
 
 /// A record never changes once it is handed out, so it outlives any save or clear that its holder causes.
@@ -70,8 +74,8 @@ struct LevelGameSave : GameSave, ISaveForEvent, IHaveCollectChallengeTiles {
   int CollectChallengeCount() const override { return collectChallengeCount; }
 
   void JsonFields(auto& json) {
-    GameSave::JsonFields(json);
-    json("level", level)("halfGame", halfGame)("Time", time)("Step", step);
+    BoardFields(json);
+    json("level", level)("halfGame", halfGame)("ScoreData", scoreData)("Time", time)("Step", step);
     json("CollectChallengeCount", collectChallengeCount);
   }
 };

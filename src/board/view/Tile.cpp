@@ -64,7 +64,10 @@ void Tile::SetCollider(bool on) { collider->SetEnabled(on); }
 void Tile::Shake() {
   // Completing matters for a tile that is still dropping in, which would otherwise hang above its cell.
   tween::Kill(animRoot, /*complete=*/true);
-  tween::Rotate(*animRoot, 20, 0.3f).SetEase(shakeCurve).OnKill([this] { animRoot->SetRotation(0); });
+  tween::Rotate(*animRoot, 20, 0.3f).SetEase(shakeCurve).OnKill([this] {
+    animRoot->SetScale(1);
+    animRoot->SetRotation(0);
+  });
 }
 
 void Tile::Pulse(Vec2i direction, Vec3 startPos, float time) {
