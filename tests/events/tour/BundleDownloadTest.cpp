@@ -109,7 +109,8 @@ TEST_F(BundleDownloadTest, ADamagedCacheFileIsFetchedAgain) {
   Restart();
   folder.Write("data/bundles/this.zip", bundle.substr(0, 1000));
   EXPECT_THAT(Refresh(), ElementsAre("this.zip"));
-  EXPECT_TRUE(Week());
+  EXPECT_THAT(Written(), ElementsAre("bundles/bundle_map.json", "bundles/next.zip", "bundles/this.zip"));
+  ExpectPlayable(/*offline=*/false);
 }
 
 TEST_F(BundleDownloadTest, WithoutANetworkEvenACachedWeekIsOffline) {
@@ -126,6 +127,7 @@ TEST_F(BundleDownloadTest, AMapThatIsNoObjectIsNeverCached) {
     EXPECT_THAT(Refresh(), ElementsAre("bundle_map.json")) << map;
     EXPECT_THAT(Written(), IsEmpty()) << map;
   }
+  ExpectPlayable(/*offline=*/true);
 }
 
 TEST_F(BundleDownloadTest, OnlyPlainFileNamesAreTakenFromTheMap) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "events/tour/TourTest.h"
 #include "events/tour/goals/TreasureTourCollectGoal.h"
+#include "events/tour/goals/TreasureTourGoalCollector.h"
 #include "support/TouchPlayer.h"
 
 namespace radever {
@@ -63,6 +64,14 @@ TEST_F(TourGoalsTest, AnUndoTakesBackOnlyWhatItsPairAddedEvenAfterARestart) {
     EXPECT_EQ(Goals().at(1).first, collected);
     EXPECT_EQ(Icon().Current(), collected);
   }
+}
+
+TEST_F(TourGoalsTest, QuickPairsLightTheComboOfTheGoalDisplay) {
+  const auto& display = *Scene::Current().Root().GetInChildren<TreasureTourGoalCollector>();
+  PairOnes(2);
+  EXPECT_FALSE(display.goComboParticles->IsActive());
+  PairOnes(1);
+  EXPECT_TRUE(display.goComboParticles->IsActive());
 }
 
 }  // namespace

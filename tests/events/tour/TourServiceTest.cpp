@@ -1,5 +1,8 @@
+#include "engine/assets/AssetBundle.h"
+#include "engine/render/Texture.h"
 #include "events/tour/TourProgressCommands.h"
 #include "events/tour/TourTest.h"
+#include "events/tour/TreasureTourAssets.h"
 #include "player/localization/LanguageEnum.h"
 
 namespace radever {
@@ -76,6 +79,26 @@ TEST_F(TourServiceTest, AnOnlineSaveKeepsTheWeeksProgressAndMedals) {
   EXPECT_EQ(Tour().FirstLevel().Value(), 1);
   EXPECT_EQ(Tour().CurrentLevel().Value(), 21);
   EXPECT_THAT(Tour().MedalCountDict(), ElementsAre(testing::Pair(ThisWeek, ElementsAre(1, 2, 0))));
+}
+
+TEST_F(TourServiceTest, AMedalThatAWeekLacksShowsTheDefaultMedal) {
+  Start();
+  constexpr std::string_view Index = R"({"pages": ["page.png"], "sprites": {
+      "medal_0": {"page": 0, "rect": [0, 0, 4, 4], "size": [4, 4]},
+      "medal_2": {"page": 0, "rect": [4, 4, 4, 4], "size": [4, 4]}}})";
+  const AssetBundle bundle{.atlas = std::make_shared<SpriteAtlas>(Index, [](const std::string&) {
+                             return Texture::FromPicture(
+                                 {.width = 8, .height = 8, .rgba = std::vector<std::uint8_t>(8 * 8 * 4, 255)});
+                           })};
+  auto& assets = GetService<ITreasureTourAssetService>();
+  assets.Cache()[90] = std::make_shared<TreasureTourAssets>(bundle);
+
+  const Sprite fallback = assets.DefaultMedalSprite();
+  ASSERT_TRUE(fallback);
+  EXPECT_EQ(assets.GetMedalIcon(90, 0), bundle.atlas->GetSprite("medal_0"));
+  EXPECT_EQ(assets.GetMedalIcon(90, 1), fallback);
+  EXPECT_EQ(assets.GetMedalIcon(90, 2), bundle.atlas->GetSprite("medal_2"));
+  EXPECT_EQ(assets.GetMedalIcon(91, 0), fallback) << "neither current nor cached";
 }
 
 TEST_F(TourServiceTest, ThePackedWeeksAreCompleteAndLastTwentyYears) {

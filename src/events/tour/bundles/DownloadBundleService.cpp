@@ -25,11 +25,14 @@ platform::Files& Files() { return CurrentDevice().Files(); }
 bool IsOnline() { return CurrentDevice().Http().IsReachable(); }
 std::string CachePath(std::string_view name) { return fmt::format("{}/{}", localBundlePath, name); }
 
-std::string RemoteBundleURL() {
-  std::string base = CurrentDevice().Setting("bundleServerUrl");
-  if (!base.ends_with('/')) base += '/';
-  return fmt::format("{}{}{}{}", base, GameFolder, ReleasePath, AndroidFolder);
+/// The server's address with the game's folder on it.
+std::string BaseUrl() {
+  std::string server = CurrentDevice().Setting("bundleServerUrl");
+  if (!server.ends_with('/')) server += '/';
+  return server + std::string{GameFolder};
 }
+
+std::string RemoteBundleURL() { return fmt::format("{}{}{}", BaseUrl(), ReleasePath, AndroidFolder); }
 
 bool IsPlainFileName(std::string_view name) {
   const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };

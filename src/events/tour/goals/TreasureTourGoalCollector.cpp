@@ -46,11 +46,15 @@ void TreasureTourGoalCollector::OnDisable() {
   UnRegisterEvent(this, &TreasureTourGoalCollector::OnUpdateScoreWithAnim);
 }
 
-void TreasureTourGoalCollector::OnDestroy() { tween::Kill(FlightId); }
+void TreasureTourGoalCollector::OnDestroy() {
+  tween::Kill(FlightId);
+  tween::Kill(PulseId);
+}
 
 void TreasureTourGoalCollector::OnGameStart(const GameStartEvent& event) {
   comboScreenEffect->Clear();
   tween::Kill(FlightId);
+  tween::Kill(PulseId);
   for (TreasureTourCollectGoal* goal : std::exchange(collectGoals, {})) goal->GetNode().DestroyNow();
 
   SetActive(IsTourMode(event.mode));
