@@ -1,0 +1,81 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "screens/ScreenTour.h"
+
+namespace radever {
+namespace {
+
+/// The screens that the art director looks at, by name.
+const std::map<std::string, TourScreen, std::less<>>& Screens() {
+  static const std::map<std::string, TourScreen, std::less<>> screens{
+      {"phone", {}},
+      {"notch", {.size = {1080, 2400}, .safeArea = {.origin = {0, 48}, .size = {1080, 2400 - 48 - 110}}}},
+      {"tablet", {.size = {1536, 2048}, .safeArea = {.size = {1536, 2048}}}},
+      {"wide", {.size = {1280, 720}, .safeArea = {.size = {1280, 720}}}},
+  };
+  return screens;
+}
+
+std::string Setting(const char* variable, std::string_view otherwise) {
+  const char* given = std::getenv(variable);
+  return given && *given ? given : std::string{otherwise};
+}
+
+/// Lays the pictures out in rows, each shrunk to a quarter, on a dark ground.
+platform::Picture Compose(const platform::Pictures& pictures, const std::vector<platform::Picture>& shots) {
+  constexpr int Columns = 6;
+  constexpr int Gap = 12;
+  const int width = shots.at(0).width / 4;
+  const int height = shots.at(0).height / 4;
+  const int rows = (static_cast<int>(shots.size()) + Columns - 1) / Columns;
+  platform::Picture sheet{.width = Gap + Columns * (width + Gap), .height = Gap + rows * (height + Gap)};
+  sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0x20);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    const platform::Picture small = pictures.Scale(shots[i], width, height);
+    const int left = Gap + static_cast<int>(i % Columns) * (width + Gap);
+    const int top = Gap + static_cast<int>(i / Columns) * (height + Gap);
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(&sheet.rgba[(static_cast<std::size_t>(top + y) * sheet.width + left) * 4],
+                  &small.rgba[static_cast<std::size_t>(y) * width * 4], static_cast<std::size_t>(width) * 4);
+    }
+  }
+  return sheet;
+}
+
+class ContactSheet : public ScreenTour {};
+
+// tools/contact-sheet names the file, the screen, the background and the language; by default it is a phone in
+// English by the lake, and the sheet lands in the test's own folder.
+TEST_F(ContactSheet, ShowsEveryStopOfTheWalkInOrder) {
+  const auto screen = Screens().find(Setting("RADEVER_SHEET_SCREEN", "phone"));
+  ASSERT_NE(screen, Screens().end()) << "The screens are phone, notch, tablet and wide";
+  TourScreen seenOn = screen->second;
+  seenOn.background = std::stoi(Setting("RADEVER_SHEET_BACKGROUND", "0"));
+  const std::filesystem::path file = Setting("RADEVER_SHEET", (folder / "sheet.png").string());
+  const std::string languageName = Setting("RADEVER_SHEET_LANGUAGE", "English");
+  int language = 0;
+  while (language < LanguageCount && NameOf(static_cast<LanguageEnum>(language)) != languageName) ++language;
+  ASSERT_LT(language, LanguageCount) << languageName << " is no language of the game";
+
+  std::vector<platform::Picture> shots;
+  std::ofstream index(std::filesystem::path{file}.replace_extension(".txt"));
+  Walk(
+      static_cast<LanguageEnum>(language),
+      [&](const std::string& stop) {
+        shots.push_back(Capture());
+        index << shots.size() << ' ' << stop << '\n';
+      },
+      seenOn);
+
+  const platform::Picture sheet = Compose(Device().Pictures(), shots);
+  std::ofstream(file, std::ios::binary) << Device().Pictures().EncodePng(sheet);
+  EXPECT_EQ(Device().Pictures().Load(file.string(), std::max(sheet.width, sheet.height)).width, sheet.width);
+  EXPECT_GE(shots.size(), 40u);
+}
+
+}  // namespace
+}  // namespace radever
