@@ -1,6 +1,8 @@
 #include "board/commands/DealCommands.h"
 #include "play/BoardScreenTest.h"
 #include "screens/guide/GuideFirstRun.h"
+#include "screens/menu/UIMainSettings.h"
+#include "ui/shell/UIBeforeOpenAd.h"
 
 namespace radever {
 namespace {
@@ -67,6 +69,25 @@ TEST_F(TutorialTest, AWrongTileIsRefusedAndSkippingStartsLevelOne) {
   Tap("btnYes");
   ExpectLevelOneForGood();
   EXPECT_EQ(log.Count("guide_level_step"), 1);
+}
+
+TEST_F(TutorialTest, OnlyAPanelOutsidePlayEndsTheTutorialAndCountsItDone) {
+  Begin();
+  const radever::Move first = AwaitLesson(1);
+  EXPECT_EQ(Store().GetInt("guide_first_run", 0), 1);
+  EXPECT_EQ(Store().GetInt("GuideFirstRun", -1), -1);
+
+  UI().ShowUI<UIBeforeOpenAd>();
+  Seconds(1.5);
+  UI().Close<UIBeforeOpenAd>();
+  Seconds(1);
+  Play(first);
+  AwaitLesson(2);
+
+  UI().ShowUI<UIMainSettings>();
+  Frames();
+  EXPECT_TRUE(RunUntil([&] { return !IsHintShown(); }));
+  EXPECT_EQ(Store().GetInt("GuideFirstRun", -1), 1);
 }
 
 // A board with fewer moves than a lesson counts on still teaches: its first move.

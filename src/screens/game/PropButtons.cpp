@@ -35,13 +35,22 @@ void AbstractPropBtn::OnCreate() {
 
 void AbstractPropBtn::UpdateState(int count) {
   const bool locked = Locked();
-  const bool usedUp = !Infinite() && count == 0;
   btn->SetInteractable(!locked);
-  img->SetColor(locked ? Color{0.5f, 0.5f, 0.5f, 1} : Color::White());
   if (imgIcon) imgIcon->SetActive(!locked);
   if (imgLock) imgLock->SetActive(locked);
-  goAd->SetActive(!locked && usedUp);
-  goProp->SetActive(!locked && !usedUp);
+  if (locked) {
+    img->SetColor({0.5f, 0.5f, 0.5f, 1});
+    goAd->SetActive(false);
+    goProp->SetActive(false);
+    return;
+  }
+
+  const bool usedUp = !Infinite() && count == 0;
+  goAd->SetActive(usedUp);
+  goProp->SetActive(!usedUp);
+  if (usedUp) return;
+  img->SetColor(Color::White());
+  if (imgIcon) imgIcon->SetColor(Color::White());
   txtPropCount->SetText(Infinite() ? "∞" : std::to_string(count));
 }
 

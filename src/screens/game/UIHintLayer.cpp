@@ -57,7 +57,9 @@ void UIHintLayer::Clear() {
   tilesForPairing.clear();
   slides.clear();
   finger->SetScale(0);
-  GetCanvasGroup().SetAlpha(1);
+  CanvasGroup& group = GetCanvasGroup();
+  group.SetAlpha(1);
+  group.SetBlocksRaycasts(true);
 }
 
 ImgTile& UIHintLayer::NewImageTile(const HintedTile& tile) {
@@ -102,7 +104,7 @@ void UIHintLayer::StartAnimation() {
 
 void UIHintLayer::PoseTap(const ImgTile& tapped, float time) {
   const float presence = Phase(time, 0, 0.4f, Ease::OutBack) - Phase(time, 1.8f, 2.2f, Ease::InBack);
-  const float press = Phase(time, 0.8f, 1.1f) - Phase(time, 1.1f, 1.4f, Ease::InQuad);
+  const float press = Phase(time, 0.8f, 1.1f) - Phase(time, 1.1f, 1.4f);
   finger->SetPosition(tapped.GetNode().Position());
   finger->SetScale(presence * Lerp(1.f, PressedScale, press));
 }

@@ -9,7 +9,9 @@
 namespace radever {
 
 void ActiveComponent::OnCreate() {
-  if (!GetNode().Get<ActiveGroup>()) IsActive().RegisterAndInvoke(this, [this](bool active) { SetActive(active); });
+  if (GetNode().Get<ActiveGroup>()) return;
+  Init();
+  IsActive().RegisterAndInvoke(this, [this](bool active) { SetActive(active); });
 }
 
 void LevelActiveComponent::OnCreate() {
@@ -17,15 +19,20 @@ void LevelActiveComponent::OnCreate() {
   ActiveComponent::OnCreate();
 }
 
-BindableProperty<bool>& FirstRunActiveComponent::IsActive() { return GetService<IGuideService>().GuideFirstRunDone(); }
+BindableProperty<bool>& FirstRunActiveComponent::SetIsActive() {
+  return GetService<IGuideService>().GuideFirstRunDone();
+}
 
-BindableProperty<bool>& LoginRewardsAllClaimedActiveComponent::IsActive() {
+BindableProperty<bool>& LoginRewardsAllClaimedActiveComponent::SetIsActive() {
   return GetService<ILoginRewardService>().MainBtnCanShow();
 }
 
 void ActiveGroup::OnCreate() {
   activeComponents = GetNode().GetAllInChildren<ActiveComponent>();
-  for (ActiveComponent* member : activeComponents) member->IsActive().Register(this, &ActiveGroup::OnActiveChanged);
+  for (ActiveComponent* member : activeComponents) {
+    member->Init();
+    member->IsActive().Register(this, &ActiveGroup::OnActiveChanged);
+  }
   OnActiveChanged();
 }
 

@@ -2,7 +2,8 @@
 
 #include "board/levels/INormalLevelService.h"
 #include "engine/toolkit/Button.h"
-#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/Image.h"
+#include "engine/toolkit/Text.h"
 #include "engine/tween/Tween.h"
 #include "player/localization/ILocalizationService.h"
 #include "player/messages/MessageCommands.h"
@@ -24,17 +25,25 @@ void Locker::Shake() {
 
 void LevelLockComponent::OnCreate() {
   GetNode().Require<Button>().onClick.Add(this, &LevelLockComponent::OnClick);
-  for (Graphic* graphic : GetNode().GetAllInChildren<Graphic>()) {
-    if (&graphic->GetNode() != &locker->GetNode()) baseColors.emplace_back(graphic, graphic->GetColor());
-  }
+  images = GetNode().GetAllInChildren<Image>();
+  texts = GetNode().GetAllInChildren<Text>();
   GetService<INormalLevelService>().FinishedTotalLevel().RegisterAndInvoke(this, &LevelLockComponent::OnLevelChange);
 }
 
 void LevelLockComponent::OnLevelChange(int level) {
   locked = level < unlockLevel;
   locker->SetActive(locked);
+  Dim(images, imageColors);
+  Dim(texts, textColors);
+}
+
+template <class Graphic>
+void LevelLockComponent::Dim(const std::vector<Graphic*>& graphics,
+                             std::unordered_map<Graphic*, Color>& baseColors) const {
   const float light = locked ? 0.6f : 1;
-  for (const auto& [graphic, base] : baseColors) {
+  for (Graphic* graphic : graphics) {
+    if (&graphic->GetNode() == &locker->GetNode()) continue;
+    const Color base = baseColors.try_emplace(graphic, graphic->GetColor()).first->second;
     graphic->SetColor({base.r * light, base.g * light, base.b * light, base.a});
   }
 }

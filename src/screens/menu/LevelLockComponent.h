@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Draft.h"
@@ -8,7 +8,8 @@
 
 namespace radever {
 
-class Graphic;
+class Image;
+class Text;
 
 /// A padlock that rattles when the player tries it.
 class Locker final : public Component {
@@ -29,8 +30,14 @@ class LevelLockComponent final : public GameComponent {
   void OnCreate() override;
   void OnLevelChange(int level);
   void OnClick();
+  /// Every picture and text of the button but the padlock, dimmed from the colour each had when it was first seen.
+  template <class Graphic>
+  void Dim(const std::vector<Graphic*>& graphics, std::unordered_map<Graphic*, Color>& baseColors) const;
 
-  std::vector<std::pair<Graphic*, Color>> baseColors;
+  std::vector<Image*> images;
+  std::vector<Text*> texts;
+  std::unordered_map<Image*, Color> imageColors;
+  std::unordered_map<Text*, Color> textColors;
   bool locked = false;
 };
 

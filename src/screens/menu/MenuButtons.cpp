@@ -42,7 +42,7 @@ void BtnDailyChallenge::OnEnable() {
       .SetId(this);
 }
 
-void BtnDailyChallenge::OnDisable() { tween::Kill(this); }
+void BtnDailyChallenge::OnDisable() { tween::Kill(this, /*complete=*/true); }
 
 void BtnDailyChallenge::OnClick() {
   if (!GetNode().Require<LevelLockComponent>().Locked()) GetService<IUIService>().ShowThenClosePrev<UIDailyChallenge>();
