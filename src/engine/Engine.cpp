@@ -79,6 +79,7 @@ void Engine::Update() {
   scene->RunUpdateHooks();
   tasks->ResumeRoutines();
   tweens->Update();
+  scene->RunAnimationHooks();
   scene->RunLateUpdateHooks();
   layout::Flush();
 }

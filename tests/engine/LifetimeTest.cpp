@@ -65,6 +65,25 @@ class HookProbe : public Probe {
   void OnDestroy() override { Note("destroy"); }
 };
 
+/// Notes each step of a frame that reaches it.
+class StepProbe : public Component {
+ public:
+  explicit StepProbe(Trace& trace) : trace(trace) {}
+
+  Task<> NoteNextFrame(std::string step) {
+    co_await NextFrame();
+    trace.push_back(step);
+  }
+
+ private:
+  void OnStart() override { trace.push_back("start"); }
+  void OnUpdate() override { trace.push_back("update"); }
+  void OnAnimate() override { trace.push_back("animate"); }
+  void OnLateUpdate() override { trace.push_back("late"); }
+
+  Trace& trace;
+};
+
 class Thrower : public Component {
   void OnUpdate() override { throw std::runtime_error("broken hook"); }
 };
@@ -92,6 +111,16 @@ TEST_F(LifetimeTest, HooksRunChildrenFirstAndCreationReachesInactiveNodes) {
   EXPECT_FALSE(ref);
   EXPECT_THAT(trace, ElementsAre("shown start", "root start", "shown disable", "root disable", "root destroy",
                                  "shown destroy", "hidden destroy"));
+}
+
+TEST_F(LifetimeTest, AFrameTakesItsStepsInOrder) {
+  StepProbe& probe = Scene::CreateNode("a").Add<StepProbe>(trace);
+  probe.StartRoutine(probe.NoteNextFrame("routine")).Forget();
+  probe.NoteNextFrame("task").Forget();
+  tween::DelayedCall(probe, 0, [this] { trace.push_back("tween"); });
+  Scene::Current().AtEndOfFrame([this] { trace.push_back("end of frame"); });
+  Frames();
+  EXPECT_THAT(trace, ElementsAre("start", "task", "update", "routine", "tween", "animate", "late", "end of frame"));
 }
 
 TEST_F(LifetimeTest, ADestroyedOwnerUnwindsItsTaskAndCancelsTheCaller) {
@@ -126,6 +155,11 @@ TEST_F(LifetimeTest, ARoutineStopsWithItsSubStepsHoweverItIsStopped) {
   probe.StartRoutine(probe.StopItself()).Forget();
   Frames(4);
   EXPECT_THAT(trace, ElementsAre("a stopping"));
+
+  Probe& doomed = NewProbe();
+  doomed.StartRoutine(doomed.DestroyItselfAndWait(&held)).Forget();
+  Frames(2);
+  EXPECT_EQ(held, 0);
 }
 
 TEST_F(LifetimeTest, ANodeDestroyedByItsOwnTweenOrHandlerIsNeverTouchedAgain) {

@@ -35,7 +35,7 @@ Reply Centre(const Rect& area, int screenHeight) {
 
 Reply StateReply(const GameState& state, int screenHeight) {
   Reply cell;
-  if (state.cell) (cell = Centre(*state.cell, screenHeight))["size"] = state.cell->size.x;
+  if (state.cell) (cell = Centre(*state.cell, screenHeight))["size"] = std::lround(state.cell->size.x);
 
   Reply buttons = Reply::array();
   for (const auto& [name, area] : state.buttons) {

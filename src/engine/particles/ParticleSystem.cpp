@@ -66,7 +66,7 @@ void ParticleSystem::OnDisable() {
   SetMeshDirty();
 }
 
-void ParticleSystem::OnLateUpdate() {
+void ParticleSystem::OnAnimate() {
   if (!playing) return;
   if (!lastPosition && effect.looping && effect.prewarm && particles.empty()) Prewarm();
   const bool showed = !particles.empty();

@@ -47,7 +47,7 @@ class ParticleSystem final : public WorldDrawable {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnLateUpdate() override;
+  void OnAnimate() override;
   void BuildMesh(Mesh& mesh) override;
 
   void Restart();

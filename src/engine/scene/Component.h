@@ -63,10 +63,13 @@ class Component : public virtual Tracked {
   friend class Node;
   friend class Scene;
 
-  // Reaching one of these two shows that it is not overridden, and the scene stops calling it.
+  // Reaching one of these three shows that it is not overridden, and the scene stops calling it.
   virtual void OnUpdate() { updates = false; }
+  /// After the routines and tweens: for what plays on by itself, such as animators and particles.
+  virtual void OnAnimate() { animates = false; }
   virtual void OnLateUpdate() { updatesLate = false; }
 
+  bool HasFrameHooks() const { return updates || animates || updatesLate; }
   void Call(void (Component::*hook)());
   void Create();
   void RefreshRunning();
@@ -80,6 +83,7 @@ class Component : public virtual Tracked {
   bool started = false;
   bool disposed = false;
   bool updates = true;
+  bool animates = true;
   bool updatesLate = true;
   bool onUpdateList = false;
 };

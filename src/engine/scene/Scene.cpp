@@ -32,7 +32,7 @@ Node& Scene::Load(const Template& content) {
 
 void Scene::Schedule(Component& component) {
   if (!component.started) starting.emplace_back(component);
-  if (component.onUpdateList || !(component.updates || component.updatesLate)) return;
+  if (component.onUpdateList || !component.HasFrameHooks()) return;
   component.onUpdateList = true;
   updating.emplace_back(component);
 }
@@ -49,14 +49,19 @@ void Scene::RunStartHooks() {
 
 void Scene::RunUpdateHooks() { RunHook(&Component::OnUpdate, &Component::updates); }
 
-void Scene::RunLateUpdateHooks() {
+void Scene::RunAnimationHooks() {
   // What was made in this frame is about to be drawn, so it gets its start hook first.
+  RunStartHooks();
+  RunHook(&Component::OnAnimate, &Component::animates);
+}
+
+void Scene::RunLateUpdateHooks() {
   RunStartHooks();
   RunHook(&Component::OnLateUpdate, &Component::updatesLate);
   std::erase_if(updating, [](const Ref<Component>& entry) {
     Component* component = entry.Get();
     if (!component) return true;
-    component->onUpdateList = component->running && (component->updates || component->updatesLate);
+    component->onUpdateList = component->running && component->HasFrameHooks();
     return !component->onUpdateList;
   });
 }

@@ -42,6 +42,7 @@ class Scene {
   // The steps of a frame.
   void RunStartHooks();
   void RunUpdateHooks();
+  void RunAnimationHooks();
   void RunLateUpdateHooks();
   void EndFrame();
 

@@ -20,7 +20,7 @@ void Animator::Enter(size_t index) {
   states.at(current).pose(0);
 }
 
-void Animator::OnUpdate() {
+void Animator::OnAnimate() {
   const State& state = states.at(current);
   const float from = time, to = time + Time::Delta() * speed;
   if (to <= from || from > state.duration) return;

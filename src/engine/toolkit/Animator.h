@@ -49,7 +49,7 @@ class Animator : public Component {
 
  protected:
   void OnEnable() override { Enter(0); }
-  void OnUpdate() override;
+  void OnAnimate() override;
 
  private:
   void Enter(size_t index);
