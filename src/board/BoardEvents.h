@@ -15,7 +15,7 @@ struct GameSave;
 
 /// A board has been dealt and counted; no special tiles are on it yet, and nothing of it is shown.
 struct GenerateBoardCompleteEvent {
-  GameMode mode = GameMode::Normal;
+  GameMode Mode = GameMode::Normal;
 };
 
 /// The board in the model is to be shown.

@@ -2,6 +2,7 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "framework/assets/AssetService.h"
+#include "framework/assets/IPanelLoader.h"
 #include "support/EngineTest.h"
 #include "ui/kit/Panels.h"
 #include "ui/panels/FadeUIPanel.h"
@@ -297,12 +298,35 @@ TEST_F(PanelsTest, AnAnimationWithoutTimeOrWithAFiredTokenEndsAtOnce) {
 
 using BareManagerTest = EngineTest;
 
+/// A disk that fails under the load.
+struct BrokenLoader final : IPanelLoader {
+  Task<Template> LoadTemplateAsync(std::string) override {
+    co_await NextFrame();
+    throw std::runtime_error("The template cannot be read");
+  }
+  Template LoadTemplate(std::string_view) override { throw std::runtime_error("The template cannot be read"); }
+};
+
 TEST_F(BareManagerTest, WithoutSettingsItStaysInstalledButShowsNothing) {
   EXPECT_EQ(UIManager::I(), nullptr);
   UIManager::Init();
   ASSERT_NE(UIManager::I(), nullptr);
   EXPECT_THROW(UIManager::I()->ShowUIAsync<A>().Result(), std::logic_error);
   EXPECT_THAT(UIManager::I()->LoadedPanels(), IsEmpty());
+}
+
+TEST_F(BareManagerTest, ALoadThatFailsReleasesTheLock) {
+  Catalogue::Current().Add("UISettings", UISettings{});
+  BrokenLoader loader;
+  UIManager ui;
+  ui.Initiate(&loader);
+  for (const bool asyncLoadNew : {true, false}) {
+    const Task<> show = ui.ShowUIAsync<A>({}, {.asyncLoadNew = asyncLoadNew});
+    ASSERT_TRUE(RunUntil([&] { return show.IsDone(); }));
+    EXPECT_THROW(show.Result(), std::runtime_error);
+    EXPECT_FALSE(ui.IsLockInput());
+    EXPECT_THAT(ui.StackedPanels(), IsEmpty());
+  }
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace radever {
 
 namespace {
 
-Vec2 HandleBlock(Vec2 delta, const DragBlocks& blocks) {
-  if (blocks.blockDragUp) delta.y = std::min(delta.y, 0.f);
-  if (blocks.blockDragDown) delta.y = std::max(delta.y, 0.f);
-  if (blocks.blockDragLeft) delta.x = std::max(delta.x, 0.f);
-  if (blocks.blockDragRight) delta.x = std::min(delta.x, 0.f);
+Vec2 HandleBlock(Vec2 delta, const DragEvent& drag) {
+  if (drag.blockUp) delta.y = std::min(delta.y, 0.f);
+  if (drag.blockDown) delta.y = std::max(delta.y, 0.f);
+  if (drag.blockLeft) delta.x = std::max(delta.x, 0.f);
+  if (drag.blockRight) delta.x = std::min(delta.x, 0.f);
   return delta;
 }
 
@@ -30,13 +30,13 @@ void Board::OnPointerDown(const PointerDownEvent& event) {
   if (input.selectedTile) return;
   input = {.selectedTile = ViewOf(event.data.uniqueId),
            .startPos = boardDataService->GetPositionByUId(event.data.uniqueId),
-           .originalMouseWorldPosition = Camera::ScreenToWorld(event.pointer.position)};
+           .originalMouseWorldPosition = Camera::ScreenToWorld(event.eventData.position)};
 }
 
 void Board::OnPointerDrag(const DragEvent& event) {
   if (!input.selectedTile) return;
-  const Vec2 travel = Vec2{Camera::ScreenToWorld(event.pointer.position)} - input.originalMouseWorldPosition;
-  const Vec2 delta = HandleBlock(travel / TileInterval(), event.blocks);
+  const Vec2 travel = Vec2{Camera::ScreenToWorld(event.eventData.position)} - input.originalMouseWorldPosition;
+  const Vec2 delta = HandleBlock(travel / TileInterval(), event);
   TryUpdateDirection(delta);
   SlideRun(std::clamp(glm::dot(delta, Vec2{input.direction}), 0.f, static_cast<float>(input.maxDistance)));
 

@@ -30,12 +30,15 @@ struct DragBlocks {
 // What a tile tells the board about the finger.
 struct PointerDownEvent {
   TileData data;
-  PointerEvent pointer;
+  PointerEvent eventData;
 };
 
 struct DragEvent {
-  PointerEvent pointer;
-  DragBlocks blocks;
+  PointerEvent eventData;
+  bool blockUp = false;
+  bool blockDown = false;
+  bool blockLeft = false;
+  bool blockRight = false;
 };
 
 struct PointerUpEvent {};
@@ -71,7 +74,10 @@ class Tile final : public GameComponent, public PressHandler, public DragHandler
 
  private:
   void OnPointerDown(const PointerEvent& pointer) override { SendEvent(PointerDownEvent{data, pointer}); }
-  void OnDrag(const PointerEvent& pointer) override { SendEvent(DragEvent{pointer, blocks}); }
+  void OnDrag(const PointerEvent& pointer) override {
+    SendEvent(
+        DragEvent{pointer, blocks.blockDragUp, blocks.blockDragDown, blocks.blockDragLeft, blocks.blockDragRight});
+  }
   void OnPointerUp(const PointerEvent&) override { SendEvent(PointerUpEvent{}); }
   /// Just enough for the tremor of a tap.
   float DragThreshold() const override { return 6; }

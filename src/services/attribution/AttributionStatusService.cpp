@@ -68,7 +68,7 @@ Task<> AttributionStatusService::OnGameStart() {
 }
 
 void AttributionStatusService::OnGenerateBoardComplete(const GenerateBoardCompleteEvent& dealt) {
-  if (!IsOfferWallUser() || (dealt.mode != GameMode::Normal && dealt.mode != GameMode::Hard)) return;
+  if (!IsOfferWallUser() || (dealt.Mode != GameMode::Normal && dealt.Mode != GameMode::Hard)) return;
   PrePlay(*boardDataService, *gameService);
 }
 

@@ -44,6 +44,8 @@ class SweepBtn final : public Component, public PressHandler {
 
  private:
   void OnCreate() override;
+  // Its image may well outlive it, and must not go on shining for a button that is gone.
+  void OnDestroy() override { tween::Kill(this); }
 };
 
 /// Scrolls the texture of its image along with a list.
