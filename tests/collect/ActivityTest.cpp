@@ -1,5 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "collect/CollectTest.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/core/Random.h"
+#include "events/activities/NpcNameService.h"
 #include "events/collect/ActivityRankItem.h"
 #include "screens/flow/FlowEvents.h"
 
@@ -64,6 +68,51 @@ TEST_F(ActivityTest, RivalsOnlyGainStopAtTheEndAndLeaveTheSharedGeneratorAlone) 
   Device().Clock().SetLocalTime("2026-03-06T09:00:00");
   Monday().UpdateNpcs();
   EXPECT_EQ(Monday().npcs.front().score, earlier.front().score);
+}
+
+TEST_F(ActivityTest, EachWeekdayIsStoredUnderItsOwnKeyInTheFormThatOlderRecordsHave) {
+  Begin();
+  Monday().Join();
+  SetClock("2026-03-02T10:00:00");
+  Monday().UpdateNpcs();
+  Activities().SaveActivity(Monday());
+  Frames(1);
+
+  for (const auto* weekday : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
+    SCOPED_TRACE(weekday);
+    const std::string text = Store().GetString(std::string{"activity_CollectChallengeActivity"} + weekday, "");
+    const auto record = nlohmann::ordered_json::parse(text);
+    std::vector<std::string> members;
+    for (const auto& [member, value] : record.items()) members.push_back(member);
+    EXPECT_THAT(members,
+                testing::ElementsAre("participated", "startTime", "endTime", "participateTime", "participateEndTime",
+                                     "canTryCollect", "npcs", "playerScore", "NpcCount"));
+    EXPECT_EQ(record["NpcCount"], 49);
+    // Only the day that is open has worked out its period.
+    EXPECT_EQ(record["endTime"] != 0, std::string_view{weekday} == "Monday");
+  }
+  const std::string monday = Store().GetString("activity_CollectChallengeActivityMonday", "");
+  EXPECT_THAT(monday,
+              testing::HasSubstr(R"("score":)" + std::to_string(static_cast<int>(Monday().npcs[0].score)) + ".0,"));
+}
+
+TEST_F(ActivityTest, RivalsAreNamedFromTheListAndAllAsGuestsWithoutIt) {
+  Begin();
+  Monday().Join();
+  const auto guests = [](const std::vector<std::string>& names) {
+    return std::ranges::count_if(names, [](const std::string& name) { return name.starts_with("Player_"); });
+  };
+  std::vector<std::string> names;
+  for (const Npc& npc : Monday().npcs) names.push_back(npc.name);
+  EXPECT_THAT(guests(names), testing::AllOf(testing::Ge(3), testing::Le(30)));
+
+  Catalogue::Current().Add("Assets/Radever/TextAssets/Names/robot_name.txt", TextAsset{"robot_name", ""});
+  NpcNameService unlisted;
+  unlisted.Init();
+  names.clear();
+  for (int i = 0; i < 20; ++i) names.push_back(unlisted.GetRandomName());
+  EXPECT_EQ(guests(names), 20);
+  EXPECT_GT(std::set(names.begin(), names.end()).size(), 1u);
 }
 
 TEST_F(ActivityTest, EqualScoresShareARankWithThePlayerFirst) {

@@ -128,6 +128,19 @@ TEST_F(ChallengeScreensTest, TheCounterFollowsPairsUndosAndNewGames) {
   EXPECT_EQ(Challenge().InGameCollectChallengeItemCount(), 2);
   SendCommand<CmdStartNormalLevel>({Level});
   EXPECT_EQ(Challenge().InGameCollectChallengeItemCount(), 0);
+
+  // A resumed game of another mode holds no items, whatever the game before it left.
+  Challenge().SetInGameCollectChallengeItemCount(4);
+  auto daily = std::make_shared<DailyChallengeGameSave>();
+  daily->board = Draw({"AA"});
+  daily->dailyDate = DateTime::Today();
+  UI().ClearAll();
+  UI().ShowUI<UIGame>([this, daily](UIGame&) { SendCommand<CmdStartSave>(daily); });
+  AwaitPanel("UIGame");
+  EXPECT_EQ(Challenge().InGameCollectChallengeItemCount(), 0);
+  Tap(At(0, 0));
+  Seconds(2);
+  EXPECT_EQ(Monday().playerScore, 0);
 }
 
 TEST_F(ChallengeScreensTest, ASavedGameLosesItsItemsOnceThePlayerTakesNoPart) {

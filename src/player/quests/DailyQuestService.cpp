@@ -71,9 +71,13 @@ std::vector<QuestType> DailyQuestService::DrawKinds() const {
   std::vector<QuestType> pool;
   for (int id = 0; id < QuestTypeCount; ++id) pool.push_back(QuestType{id});
   if (!TourHasRoomForQuest()) std::erase(pool, QuestType::TreasureLevels);
-  Random::Shared().Shuffle(pool);
-  pool.resize(QuestsPerDay);
-  return pool;
+  std::vector<QuestType> drawn;
+  for (int pick = 0; pick < QuestsPerDay; ++pick) {
+    const auto taken = pool.begin() + Random::Shared().Range(0, static_cast<int>(pool.size()));
+    drawn.push_back(*taken);
+    pool.erase(taken);
+  }
+  return drawn;
 }
 
 bool DailyQuestService::TourHasRoomForQuest() const {
