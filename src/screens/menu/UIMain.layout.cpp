@@ -8,6 +8,7 @@
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
+#include "player/themes/ColorWithBg.h"
 #include "screens/menu/LevelLockComponent.h"
 #include "screens/menu/MenuButtons.h"
 #include "ui/kit/Confirmation.h"
@@ -57,6 +58,8 @@ Draft PlayButtons() {
 Draft MainLayout() {
   auto [root, panel, body] = kit::Screen<UIMain>({.themed = true});
   body.Children({
+      // The light behind the tiles is the colour of the scene around them.
+      kit::Picture("glow", {980, 760}).At(0, 470).With<ImageColorWithBg>(),
       kit::Picture("logo").At(0, 380).With<AutoSweep>(),
       at::Settings(kit::Disc("BtnMainSettings", {.icon = "icon_gear"}).With<BtnMainSettings>()),
       at::Medals(kit::Disc("BtnMainMedal", {.icon = "icon_medal"}).With<BtnMainMedal>()),
