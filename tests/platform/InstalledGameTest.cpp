@@ -80,13 +80,14 @@ TEST_F(InstalledGameTest, HasEveryAssetAndADesktopEntryWithAnIconOfEachSize) {
 }
 
 // Run from a folder of its own, with nothing in its environment that points at the build, and watched for every path
-// that it touches.
+// that it touches. The leak checker cannot work under a tracer; the other tests look for leaks.
 TEST_F(InstalledGameTest, PlaysFromTheMovedPrefixWithoutTheBuildOrTheSources) {
   const fs::path home = folder / "home", data = home / ".local/share/radever";
   fs::create_directories(home);
   Process traced({"strace", "--follow-forks", "--quiet=all", "--trace=%file", "--output", folder / "paths", "env",
                   "--ignore-environment", "--chdir", home, "HOME=" + home.string(), "PATH=/usr/bin:/bin",
-                  "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none", prefix / "bin/radever"});
+                  "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none", "ASAN_OPTIONS=detect_leaks=0",
+                  prefix / "bin/radever"});
 
   // The first run opens the guide's level as soon as the splash has loaded the assets.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{3};
@@ -101,9 +102,12 @@ TEST_F(InstalledGameTest, PlaysFromTheMovedPrefixWithoutTheBuildOrTheSources) {
   EXPECT_TRUE(fs::exists(data / "preferences.db"));
 
   std::ifstream paths{folder / "paths"};
+  bool readInstalledAssets = false;
   for (std::string line; std::getline(paths, line);) {
     ASSERT_TRUE(line.find(build.string()) == line.npos && line.find(RADEVER_SOURCE) == line.npos) << line;
+    readInstalledAssets |= line.find((prefix / "share/radever/sprites.json").string()) != line.npos;
   }
+  EXPECT_TRUE(readInstalledAssets);
 }
 
 }  // namespace
