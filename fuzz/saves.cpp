@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "Expect.h"
@@ -63,7 +62,7 @@ void Resume(const Json& stored) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace radever;
   const Log::Capture quiet;
-  Machine::Device();
+  Machine::Device();  // Dates are read and written in its time zone.
   Json stored;
   try {
     stored = Json::Parse({reinterpret_cast<const char*>(data), size});
