@@ -123,14 +123,16 @@ Draft DressWinScreen(const Draft& root, WinScreen& screen, const WinScreenParts&
     return part;
   };
 
+  // From the fan's top to the button's foot the parts stand as one group on the middle of the screen, which leaves
+  // the quests that a win meets room to show above the fan.
   kit::DressScreen(root, {.themed = true, .dimmed = true})
       .Children({
-          Celebration(parts.emblem).At(0, 400).Bind(screen.winAnim),
-          popsIn(0.15f, kit::Picture({}).With<WinLocalizedImage>()).At(0, 385),
-          fadesIn(0.25f, parts.caption).At(0, 235),
-          popsIn(0.3f, parts.summary ? *parts.summary : ScorePlate(screen)).At(0, 65),
-          fadesIn(0.35f, WinChestBarLayout(parts.chests).Bind(screen.winChestBar)).At(0, -195),
-          popsIn(0.7f, parts.button).At(0, -460),
+          Celebration(parts.emblem).At(0, 270).Bind(screen.winAnim),
+          popsIn(0.15f, kit::Picture({}).With<WinLocalizedImage>()).At(0, 255),
+          fadesIn(0.25f, parts.caption).At(0, 105),
+          popsIn(0.3f, parts.summary ? *parts.summary : ScorePlate(screen)).At(0, -65),
+          fadesIn(0.35f, WinChestBarLayout(parts.chests).Bind(screen.winChestBar)).At(0, -325),
+          popsIn(0.7f, parts.button).At(0, -590),
       });
   return root;
 }
