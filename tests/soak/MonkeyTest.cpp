@@ -15,6 +15,8 @@ namespace radever {
 namespace {
 
 constexpr int LongestLock = 15 * platform::HeadlessDevice::FramesPerSecond;
+/// How often the monkey stops to find its way back to the menu.
+constexpr int FramesBetweenWaysOut = 10'000;
 
 /// Does to the game whatever comes into its head. The seed decides the player's profile and every step.
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
@@ -65,8 +67,17 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
   }
 
   std::string Story() const {
-    return fmt::format("Seed {}, frame {}, on {}, after:\n{}", GetParam(), frames, State().panels,
-                       fmt::join(trail, "\n"));
+    return fmt::format(
+        "Seed {0}, frame {1}, on {2}, after:\n{3}\nReplay it with RADEVER_MONKEY_SEED={0} RADEVER_MONKEY_RUNS=1 "
+        "RADEVER_MONKEY_FRAMES={1} soak-tests --gtest_filter='Seeds/MonkeyTest.*'",
+        GetParam(), frames, State().panels, fmt::join(trail, "\n"));
+  }
+
+  void Relaunch() {
+    Note("relaunches");
+    random.Range(0, 2) == 0 ? Kill() : Stop();
+    Launch();
+    lockedFor = 0;
   }
 
   Random random{static_cast<uint64_t>(GetParam())};
@@ -156,31 +167,29 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
     Device().Window().Resize(random.Pick(sizes));
   }
 
-  void Relaunch() {
-    Note("relaunches");
-    random.Range(0, 2) == 0 ? Kill() : Stop();
-    Launch();
-    lockedFor = 0;
-  }
-
   std::deque<std::string> trail;
 };
 
 TEST_P(MonkeyTest, NothingFailsOrFreezesAndTheMenuIsAlwaysInReach) {
+  const int length = SoakSetting("RADEVER_MONKEY_FRAMES", 20'000, 100'000);
   Arrange();
   Launch();
-  while (frames < SoakSetting("RADEVER_MONKEY_FRAMES", 20'000)) {
+  for (int wayOut = FramesBetweenWaysOut; frames < length;) {
     Act();
     ASSERT_EQ(Failures::Count(), 0) << Story();
     ASSERT_LT(lockedFor, LongestLock) << Story();
     log.Clear();
+    if (frames < wayOut) continue;
+    ASSERT_TRUE(FindTheMenu()) << Story();
+    if (Drive().HasQuit()) Relaunch();
+    wayOut += FramesBetweenWaysOut;
   }
   EXPECT_TRUE(FindTheMenu()) << Story();
 }
 
-const int FirstSeed = SoakSetting("RADEVER_MONKEY_SEED", 0);
+const int FirstSeed = SoakSetting("RADEVER_MONKEY_SEED", 0, 0);
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
-                         testing::Range(FirstSeed, FirstSeed + SoakSetting("RADEVER_MONKEY_RUNS", 6)),
+                         testing::Range(FirstSeed, FirstSeed + SoakSetting("RADEVER_MONKEY_RUNS", 6, 50)),
                          testing::PrintToStringParamName());
 
 }  // namespace
