@@ -14,7 +14,7 @@
 namespace radever {
 namespace {
 
-constexpr int LongestLock = 15 * platform::HeadlessDevice::FramesPerSecond;
+constexpr double LongestLock = 15;
 /// How often the monkey stops to find its way back to the menu.
 constexpr int FramesBetweenWaysOut = 10'000;
 
@@ -77,12 +77,15 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
     Note("relaunches");
     random.Range(0, 2) == 0 ? Kill() : Stop();
     Launch();
-    lockedFor = 0;
+    lockedSince.reset();
   }
 
   Random random{static_cast<uint64_t>(GetParam())};
   int frames = 0;
-  int lockedFor = 0;
+  /// On the game's stopwatch, which every frame moves on, taps and drags too, and no jump of the calendar.
+  std::optional<double> lockedSince;
+
+  double SecondsLocked() { return lockedSince ? Device().Clock().Monotonic() - *lockedSince : 0; }
 
  private:
   bool IsLocked() const { return GetService<IUIService>().IsLockInput(); }
@@ -96,7 +99,11 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
   void Pass(int count) {
     for (; count > 0 && !Drive().HasQuit(); --count, ++frames) {
       Frames();
-      lockedFor = IsLocked() ? lockedFor + 1 : 0;
+      if (!IsLocked()) {
+        lockedSince.reset();
+      } else if (!lockedSince) {
+        lockedSince = Device().Clock().Monotonic();
+      }
     }
   }
 
@@ -177,7 +184,7 @@ TEST_P(MonkeyTest, NothingFailsOrFreezesAndTheMenuIsAlwaysInReach) {
   for (int wayOut = FramesBetweenWaysOut; frames < length;) {
     Act();
     ASSERT_EQ(Failures::Count(), 0) << Story();
-    ASSERT_LT(lockedFor, LongestLock) << Story();
+    ASSERT_LT(SecondsLocked(), LongestLock) << Story();
     log.Clear();
     if (frames < wayOut) continue;
     ASSERT_TRUE(FindTheMenu()) << Story();
