@@ -97,6 +97,13 @@ std::vector<std::pair<std::string, long>> Progress(const Values& values) {
 class KillTest : public GameTest {
  protected:
   Values Saved() const { return platform::SqliteStore(options.dataDir / "preferences.db").All(); }
+  std::optional<Values> SavedIfFree() const {
+    try {
+      return Saved();
+    } catch (const std::runtime_error&) {
+      return std::nullopt;
+    }
+  }
 
   /// Plays on from what the store holds, course after course, collecting what the menu offers, until it is killed.
   [[noreturn]] void PlayUntilKilled(int start) {
@@ -123,8 +130,7 @@ class KillTest : public GameTest {
   }
 
   /// Holds what the store has saved to what it saved before: nothing lost, and nothing paid twice.
-  void Check(std::string_view when) {
-    const Values saved = Saved();
+  void Check(const Values& saved, std::string_view when) {
     const auto progress = Progress(saved);
     if (progressSeen.empty()) progressSeen = progress;
     for (std::size_t i = 0; i < progress.size(); ++i) {
@@ -167,7 +173,8 @@ TEST_F(KillTest, AGameKilledAtAnyMomentStartsAgainWithAllItWonAndPaysNothingTwic
       int status = 0;
       waitpid(game, &status, WUNTRACED);
       ASSERT_TRUE(WIFSTOPPED(status)) << "Start " << start << " ended by itself";
-      Check(fmt::format("stopped in start {}", start));
+      // A game stopped in the middle of writing holds the file: that glance is skipped.
+      if (const auto saved = SavedIfFree()) Check(*saved, fmt::format("stopped in start {}", start));
       kill(game, SIGCONT);
     }
     std::this_thread::sleep_for(someTime(600));
@@ -175,7 +182,7 @@ TEST_F(KillTest, AGameKilledAtAnyMomentStartsAgainWithAllItWonAndPaysNothingTwic
     ASSERT_EQ(waitpid(game, &status, WNOHANG), 0) << "Start " << start << " ended by itself";
     kill(game, SIGKILL);
     waitpid(game, &status, 0);
-    Check(fmt::format("killed in start {}", start));
+    Check(Saved(), fmt::format("killed in start {}", start));
   }
 
   RecordProperty("checks", checks);

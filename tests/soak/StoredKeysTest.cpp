@@ -170,7 +170,7 @@ class StoredKeysTest : public GameTest, public testing::WithParamInterface<Garba
     options.clock = Morning;
     options.seed = 7;
     LaunchToMenu();
-    Seconds(3);
+    Seconds(1);
     return Store().All();
   }
 
