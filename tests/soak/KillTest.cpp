@@ -28,6 +28,7 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view FirstMorning = "2026-03-02T09:00:00";
 /// Each start comes this much later than the one before, so that the run spans days, weeks and their rewards.
 constexpr int HoursBetweenStarts = 2;
+/// What the player turns to next, round and round.
 constexpr std::array Courses{Normal, Tour, Hard, Normal, Daily};
 
 /// What the player owns, in a profile that never spends it.
@@ -73,7 +74,7 @@ std::string Claims(const Values& values) {
   return claims.dump();
 }
 
-/// What may only grow, in the order of the stored keys: once seen in a store, none of it is ever lost.
+/// What may only grow: no store ever holds less of it than an earlier one.
 std::vector<std::pair<std::string, long>> Progress(const Values& values) {
   const auto number = [&](const char* key) -> long {
     const auto found = values.find(key);
@@ -97,6 +98,7 @@ std::vector<std::pair<std::string, long>> Progress(const Values& values) {
 class KillTest : public GameTest {
  protected:
   Values Saved() const { return platform::SqliteStore(options.dataDir / "preferences.db").All(); }
+  /// None while a stopped game holds the file in the middle of writing.
   std::optional<Values> SavedIfFree() const {
     try {
       return Saved();
@@ -173,7 +175,6 @@ TEST_F(KillTest, AGameKilledAtAnyMomentStartsAgainWithAllItWonAndPaysNothingTwic
       int status = 0;
       waitpid(game, &status, WUNTRACED);
       ASSERT_TRUE(WIFSTOPPED(status)) << "Start " << start << " ended by itself";
-      // A game stopped in the middle of writing holds the file: that glance is skipped.
       if (const auto saved = SavedIfFree()) Check(*saved, fmt::format("stopped in start {}", start));
       kill(game, SIGCONT);
     }
