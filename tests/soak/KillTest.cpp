@@ -188,6 +188,7 @@ TEST_F(KillTest, AGameKilledAtAnyMomentStartsAgainWithAllItWonAndPaysNothingTwic
 
   RecordProperty("checks", checks);
   RecordProperty("claimsSeenTwice", checks - static_cast<int>(paidAt.size()));
+  RecordProperty("progress", fmt::format("{}", progressSeen));
   // The last of it is there for the next start to show.
   const Values saved = Saved();
   options.clock =

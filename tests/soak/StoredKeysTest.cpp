@@ -86,11 +86,13 @@ const std::vector<std::string> StoredKeys = [] {
 }();
 
 /// Keys that rightly change with another: a start whose last day cannot be read is the first of a new day, which deals
-/// the day's quests, counts a day of logins and unlocks a day of login rewards.
+/// the day's quests, counts a day of logins and unlocks a day of login rewards; a tour week that cannot be read is
+/// begun where the player stands.
 const std::set<std::pair<std::string_view, std::string_view>> Follows{
     {"DailyQuestsLastLoginDate", "DailyQuests"},
     {"FirstRunToday", "LoginDays"},
-    {"LoginReward_LastProgressedDate", "LoginReward_UnlockedDayCount"}};
+    {"LoginReward_LastProgressedDate", "LoginReward_UnlockedDayCount"},
+    {"TreasureTourCurrentWeek", "TreasureTourStartLevel"}};
 
 /// What a damaged or meddled-with store may hold in place of a key's own value.
 struct Garbage {
@@ -143,8 +145,9 @@ class StoredKeysTest : public GameTest, public testing::WithParamInterface<Garba
     Launch();
     bot.FinishTutorial();
     bot.Win(Normal, 2);
-    bot.ComeBackIn(1);
+    Stop();
     Store().SetInt("CurrentNormalLevel", ITreasureTourService::UnlockedLevel + 1);
+    options.clock = "2026-03-03T09:00:00";
     Launch();
     bot.Win(Hard);
     bot.Win(Daily);
