@@ -15,6 +15,7 @@ namespace radever {
 namespace {
 
 using enum PlayerBot::Course;
+using namespace std::string_literals;
 using Values = platform::SqliteStore::Values;
 
 /// Every key that the game stores. A key that a played profile holds and this list lacks fails the test.
@@ -106,7 +107,7 @@ bool HoldsText(const std::optional<platform::SqliteStore::Value>& held) {
 }
 
 constexpr Garbage Garbages[] = {
-    {"bytes", [](const auto&) -> platform::SqliteStore::Value { return std::string{"\xff\xfe\0{[\x80\"\x01z", 10}; }},
+    {"bytes", [](const auto&) -> platform::SqliteStore::Value { return "\xff\xfe\0{[\x80\"\x01z"s; }},
     {"the wrong type",
      [](const auto& held) -> platform::SqliteStore::Value {
        if (HoldsText(held)) return 1;
