@@ -102,6 +102,20 @@ TEST_F(MenuTest, TheLightBehindTheLogoTakesTheColourOfTheBackground) {
   EXPECT_EQ(glow.GetColor(), (Color{0.44f, 0.69f, 0.84f}));
 }
 
+TEST_F(MenuTest, TheDailyPageSwingsALittleFromItsHead) {
+  OpenMenu();
+  SetFinishedLevels(5);
+  const Node& page = Find("calendar_page");
+  float least = 0, most = 0;
+  for (int step = 0; step < 40; ++step) {
+    Seconds(0.1);
+    least = std::min(least, page.Rotation());
+    most = std::max(most, page.Rotation());
+  }
+  EXPECT_NEAR(least, -2.5f, 0.3f);
+  EXPECT_NEAR(most, 2.5f, 0.3f);
+}
+
 TEST_F(MenuTest, AGroupShowsItsNodeOnlyWhileEveryConditionHolds) {
   Start();
   const Node& gated = Instantiate(

@@ -5,6 +5,7 @@
 #include "events/medals/MedalButtons.h"
 #include "events/tour/ITreasureTourService.h"
 #include "events/tour/map/BtnTreasureTour.h"
+#include "framework/animators/Animators.h"
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
@@ -40,6 +41,7 @@ Draft DailyChallengeDisc() {
   auto& button = disc.Add<BtnDailyChallenge>();
   // The page hangs from the calendar's red head.
   const Draft page = kit::Picture("calendar_page").Pivot(Anchor::Top).At(0, 22).Bind(button.rtPage);
+  page.Add<AutoPendulum>({.from = -2.5f, .to = 2.5f, .duration = 1.8f});
   page.Child(kit::DynamicLabel({.size = 44, .width = 80}).Bind(button.txtDate));
   return disc.Children({page, kit::Caption("daily")});
 }
