@@ -12,6 +12,7 @@
 #include "engine/core/Failures.h"
 #include "engine/scene/Scene.h"
 #include "events/tour/ITreasureTourService.h"
+#include "soak/Soak.h"
 #include "support/GameTest.h"
 #include "support/PlayerBot.h"
 #include "ui/panels/AbstractUIPanel.h"
@@ -25,11 +26,6 @@ using enum PlayerBot::Course;
 
 constexpr int DaysInWeek = 7;
 constexpr double SlowFrameMilliseconds = 16;
-
-int Setting(const char* variable, int fallback) {
-  const char* given = std::getenv(variable);
-  return given ? std::stoi(given) : fallback;
-}
 
 /// A day's share of an amount that is spread evenly over some days.
 int Share(int amount, int day, int days) { return amount * (day + 1) / days - amount * day / days; }
@@ -135,11 +131,11 @@ class BotRun : public GameTest, private Driver::FrameWatch {
 
 TEST_F(BotRun, EveryCourse) {
   constexpr int FirstLevels = 10;
-  const int normal = Setting("RADEVER_BENCH_NORMAL", 200);
-  const int hard = Setting("RADEVER_BENCH_HARD", 20);
-  const int daily = Setting("RADEVER_BENCH_DAILY", 30);
-  const int days = Setting("RADEVER_BENCH_DAYS", 30);
-  const int tour = Setting("RADEVER_BENCH_TOUR", ITreasureTourService::WeekNodeCount);
+  const int normal = SoakSetting("RADEVER_BENCH_NORMAL", 200);
+  const int hard = SoakSetting("RADEVER_BENCH_HARD", 20);
+  const int daily = SoakSetting("RADEVER_BENCH_DAILY", 30);
+  const int days = SoakSetting("RADEVER_BENCH_DAYS", 30);
+  const int tour = SoakSetting("RADEVER_BENCH_TOUR", ITreasureTourService::WeekNodeCount);
   ASSERT_GT(normal, std::max(FirstLevels, ITreasureTourService::UnlockedLevel)) << "The tour opens after level 20";
 
   // The Normal levels in one sitting, so that what the memory does is the game's alone.
