@@ -52,7 +52,8 @@ class Device {
   /// Adds what the system shows over the game, such as ads, to the screen that has just been drawn.
   virtual void DrawSystemViews() = 0;
 
-  /// Runs slow work on another thread, where it may use the files and the pictures. It is finished before they go.
+  /// Runs slow work on one of a few other threads, where it may use the files and the pictures, so that two pieces of
+  /// work may run side by side and end in either order. It is finished before they go.
   virtual void RunInBackground(std::function<void()> work) = 0;
 
   /// Every address, id, token and reserved name, as one JSON object.

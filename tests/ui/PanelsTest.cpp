@@ -1,6 +1,10 @@
+#include <atomic>
+
 #include "engine/assets/Catalogue.h"
+#include "engine/render/Renderer.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/CanvasGroup.h"
+#include "engine/toolkit/Image.h"
 #include "framework/assets/AssetService.h"
 #include "framework/assets/IPanelLoader.h"
 #include "support/EngineTest.h"
@@ -38,6 +42,7 @@ struct Faulty : Page {
   std::exception_ptr error;
 };
 struct Dialog : PopUIPanel {};
+struct Pictured : Page {};
 class Unregistered;
 class Mislabelled;
 
@@ -47,6 +52,9 @@ class PanelsTest : public EngineTest {
     Catalogue::Current().Add("UISettings", UISettings{});
     Register<A, B, C, Survivor, Faulty>();
     Catalogue::Current().Register("UI/Mislabelled", [] { return kit::Screen<A>().root; });
+    Catalogue::Current().Register("UI/Pictured", [this] {
+      return kit::Screen<Pictured>().root.Child(Draft{}.Size(200, 200).With<Image>({.sprite = Sprite::Create(page)}));
+    });
     Catalogue::Current().Register("UI/Dialog", [] {
       const Draft root = kit::PanelRoot("Dialog");
       auto& dialog = root.Add<Dialog>();
@@ -90,6 +98,11 @@ class PanelsTest : public EngineTest {
   AssetService assets;
   UIManager ui;
   int loads = 0;
+  std::atomic<int> pageReads = 0;
+  std::shared_ptr<Texture> page = Texture::FromSource([this] {
+    ++pageReads;
+    return platform::Picture{1, 1, {255, 255, 255, 255}};
+  });
 };
 
 TEST_F(PanelsTest, PanelsStackFiveOrdersApartAndOverlaysStayOffTheStack) {
@@ -175,6 +188,30 @@ TEST_F(PanelsTest, DestroyingRemovesEveryEntryAndAClearSparesSurvivors) {
   EXPECT_THAT(Stack(), ElementsAre("Survivor10"));
   Finish(waiting);
   EXPECT_THROW(Finish(ui.WaitUntilUIHideEnd<B>()), std::logic_error);
+}
+
+TEST_F(PanelsTest, APanelShowsOnlyOnceItsPicturesAreReadElsewhere) {
+  Renderer& renderer = Renderer::Current();
+  renderer.CaptureScreen();
+  for (int read = 1; read <= 2; ++read) {
+    bool readyOnInit = false;
+    const Task<> show = ui.ShowUIAsync<Pictured>([&](Pictured&) { readyOnInit = page->IsReady(); });
+    EXPECT_TRUE(ui.IsLockInput());
+    Finish(show);
+    EXPECT_TRUE(readyOnInit);
+    EXPECT_EQ(pageReads, read);
+    EXPECT_FALSE(ui.IsLockInput());
+    renderer.CaptureScreen();
+    Finish(ui.BackAsync());
+    // Unused twice over, its picture is let go, and read again for the next show.
+    renderer.UnloadUnusedAssets();
+    renderer.UnloadUnusedAssets();
+  }
+
+  const Task<> show = ui.ShowUIAsync<Pictured>();
+  ui.ClearAll();
+  EXPECT_THROW(Finish(show), Cancelled);
+  EXPECT_FALSE(ui.IsLockInput());
 }
 
 TEST_F(PanelsTest, AShowThatFailsLeavesTheStackAndTheLockAsTheyWere) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/task/Wait.h"
 #include "platform/Files.h"
+#include "platform/Pictures.h"
 #include "platform/Speaker.h"
 
 namespace radever {
@@ -21,6 +22,17 @@ std::optional<std::type_index> TypeOfFile(const std::filesystem::path& path) {
   if (extension == ".ogg" || extension == ".wav") return typeid(AudioClip);
   if (extension == ".json" || extension == ".txt") return typeid(TextAsset);
   return std::nullopt;
+}
+
+// Runs on a worker when prefetched: it touches only the device's files and pictures.
+platform::Picture DecodePage(platform::Device& device, const std::string& path) {
+  try {
+    const auto bytes = device.Files().ReadAsset(path);
+    if (!bytes) throw std::runtime_error("the file is gone; build or install the game again");
+    return device.Pictures().Decode(*bytes);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("The atlas page {} cannot be read: {}", path, error.what()));
+  }
 }
 
 }  // namespace
@@ -42,7 +54,7 @@ void Catalogue::Initialize() {
   }
   Failures::Guard(SpriteAtlas::IndexFile, [this] {
     sprites = {ReadFile(std::string{SpriteAtlas::IndexFile}), [this](const std::string& page) {
-                 return Texture::FromSource([this, page] { return ReadPage(page); });
+                 return Texture::FromSource([&device = device, page] { return DecodePage(device, page); });
                }};
   });
 }
@@ -81,12 +93,6 @@ std::any Catalogue::Fetch(const Location& location) {
 std::string Catalogue::ReadFile(const std::string& path) const {
   if (auto bytes = device.Files().ReadAsset(path)) return *std::move(bytes);
   throw std::runtime_error(fmt::format("The packed file {} is gone; build or install the game again", path));
-}
-
-platform::Picture Catalogue::ReadPage(const std::string& path) const {
-  platform::Picture page{1, 1, {0, 0, 0, 0}};
-  Failures::Guard(path, [&] { page = device.Pictures().Decode(ReadFile(path)); });
-  return page;
 }
 
 Sprite LoadSprite(std::string_view address) { return Catalogue::Current().Load<Sprite>(address); }

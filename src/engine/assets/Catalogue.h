@@ -17,7 +17,6 @@ namespace radever {
 
 namespace platform {
 class Device;
-struct Picture;
 }  // namespace platform
 
 /// The content of a whole scene.
@@ -82,7 +81,6 @@ class Catalogue {
   std::vector<Location> Locate(std::type_index type, std::string_view address);
   std::any Fetch(const Location& location);
   std::string ReadFile(const std::string& path) const;
-  platform::Picture ReadPage(const std::string& path) const;
 
   platform::Device& device;
   bool initialized = false;

@@ -100,6 +100,9 @@ void DrawList::AddVertices(const Item& item, Texture& texture, size_t slot) {
 }
 
 void DrawList::Submit(Gpu& gpu, GpuTextures& textures) {
+  for (const Batch& batch : batches) {
+    for (size_t slot = 0; slot < batch.textureCount; ++slot) textures.Prepare(*batch.textures[slot]);
+  }
   gpu.SetGeometry(vertices, indices);
   for (const Batch& batch : batches) {
     std::array<Gpu::TextureId, Gpu::TextureSlots> ids{};

@@ -51,4 +51,28 @@ void SetSortingBelow(const Node& node, SortingLayer layer, int order) {
   }
 }
 
+namespace {
+
+// The node itself may still be inactive: it is about to show.
+bool ActiveUpTo(const Node& below, const Node& top) {
+  for (const Node* node = &below; node != &top; node = node->Parent()) {
+    if (!node->IsActive()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PrefetchTexturesBelow(const Node& node, const Texture::Worker& worker) {
+  bool ready = true;
+  for (const Drawable* drawable : node.GetAllInChildren<Drawable>()) {
+    if (!ActiveUpTo(drawable->GetNode(), node)) continue;
+    if (Texture* texture = drawable->GetTexture()) {
+      texture->Prefetch(worker);
+      ready = texture->IsReady() && ready;
+    }
+  }
+  return ready;
+}
+
 }  // namespace radever

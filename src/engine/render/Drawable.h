@@ -5,6 +5,7 @@
 #include "engine/render/DrawState.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace radever {
@@ -23,6 +24,8 @@ class Drawable : public Component {
   void SetMaterial(Material value);
 
   void SetMeshDirty();
+  /// The picture that it draws, if it has one of its own.
+  virtual Texture* GetTexture() const { return nullptr; }
 
   // For the renderer.
 
@@ -70,5 +73,9 @@ class WorldDrawable : public Drawable {
 
 /// Sorts every sprite, line and particle renderer on and below a node.
 void SetSortingBelow(const Node& node, SortingLayer layer, int order);
+
+/// Starts reading, on the worker, the pictures that drawing a node and its active children needs, the node being
+/// active or not. True once every one of them is ready, so that it can show without a frame waiting for a picture.
+bool PrefetchTexturesBelow(const Node& node, const Texture::Worker& worker);
 
 }  // namespace radever

@@ -8,18 +8,17 @@ namespace {
 std::vector<std::uint8_t> PremultipliedRows(const platform::Picture& picture, int firstRow, int endRow) {
   const std::ptrdiff_t stride = std::ptrdiff_t{4} * picture.width;
   std::vector<std::uint8_t> rows(picture.rgba.begin() + firstRow * stride, picture.rgba.begin() + endRow * stride);
-  for (std::uint8_t *pixel = rows.data(), *end = pixel + rows.size(); pixel != end; pixel += 4) {
-    const unsigned alpha = pixel[3];
-    if (alpha == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
-  }
+  PremultiplyAlpha(rows);
   return rows;
 }
 
 }  // namespace
 
 GpuTextures::~GpuTextures() {
-  for (const auto& [texture, copy] : copies) gpu.DestroyTexture(copy.id);
+  for (const auto& [texture, copy] : copies) {
+    gpu.DestroyTexture(copy.id);
+    if (const auto living = texture.lock()) living->onGpu = false;
+  }
 }
 
 platform::Gpu::TextureId GpuTextures::Upload(Texture& texture) {
@@ -47,7 +46,10 @@ void GpuTextures::FreeIdle() {
   std::erase_if(copies, [this](const auto& entry) {
     const auto texture = entry.first.lock();
     const bool idle = texture && texture->source && !entry.second.drawn;
-    if (idle) gpu.DestroyTexture(entry.second.id);
+    if (idle) {
+      gpu.DestroyTexture(entry.second.id);
+      texture->onGpu = false;
+    }
     return idle;
   });
   for (auto& [texture, copy] : copies) copy.drawn = false;
@@ -55,11 +57,18 @@ void GpuTextures::FreeIdle() {
 
 void GpuTextures::Replace(Copy& copy, Texture& texture) {
   if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
-  const platform::Picture& picture = texture.Pixels();
-  copy = {
-      gpu.CreateTexture(picture.width, picture.height, PremultipliedRows(picture, 0, picture.height), texture.mipmaps),
-      picture.height};
-  if (texture.source) texture.picture.rgba = std::vector<std::uint8_t>{};
+  texture.Pixels();
+  platform::Picture& picture = texture.picture;
+  if (!texture.source) {
+    copy = {gpu.CreateTexture(picture.width, picture.height, PremultipliedRows(picture, 0, picture.height),
+                              texture.mipmaps),
+            picture.height};
+    return;
+  }
+  // Read again from its source when it is needed again, so its pixels, already premultiplied, go as they are.
+  copy = {gpu.CreateTexture(picture.width, picture.height, picture.rgba, texture.mipmaps), picture.height};
+  texture.onGpu = true;
+  picture.rgba = std::vector<std::uint8_t>{};
 }
 
 }  // namespace radever

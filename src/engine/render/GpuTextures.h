@@ -3,20 +3,22 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/Texture.h"
 #include "platform/Gpu.h"
 
 namespace radever {
 
-class Texture;
-
 /// Keeps the GPU's copies of textures: made on first use, brought up to date, and freed after the texture has gone.
 class GpuTextures {
  public:
-  explicit GpuTextures(platform::Gpu& gpu) : gpu{gpu} {}
+  /// The worker reads, side by side, the textures that one drawing needs for the first time.
+  GpuTextures(platform::Gpu& gpu, Texture::Worker worker) : gpu{gpu}, worker{std::move(worker)} {}
   GpuTextures(const GpuTextures&) = delete;
   GpuTextures& operator=(const GpuTextures&) = delete;
   ~GpuTextures();
 
+  /// Starts reading a texture that is about to be uploaded, so that the uploads that follow wait for them all at once.
+  void Prepare(Texture& texture) { texture.Prefetch(worker); }
   platform::Gpu::TextureId Upload(Texture& texture);
   void FreeUnused();
   /// Frees the copies that can be read again from their source and have not been drawn since the last call.
@@ -32,6 +34,7 @@ class GpuTextures {
   void Replace(Copy& copy, Texture& texture);
 
   platform::Gpu& gpu;
+  Texture::Worker worker;
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
 };
 

@@ -139,6 +139,12 @@ void Renderer::UnloadUnusedAssets() {
   if (textures) textures->FreeIdle();
 }
 
-GpuTextures& Renderer::Textures() { return textures ? *textures : textures.emplace(device.Gpu()); }
+bool Renderer::ReadyToDraw(const Node& node) { return !textures || PrefetchTexturesBelow(node, Worker()); }
+
+Texture::Worker Renderer::Worker() const {
+  return [&device = device](std::function<void()> work) { device.RunInBackground(std::move(work)); };
+}
+
+GpuTextures& Renderer::Textures() { return textures ? *textures : textures.emplace(device.Gpu(), Worker()); }
 
 }  // namespace radever

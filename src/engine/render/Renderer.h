@@ -30,6 +30,9 @@ class Renderer {
   int DrawCalls() const { return list.BatchCount(); }
   /// Gives back the memory of the packed pictures that nothing has drawn since the last call.
   void UnloadUnusedAssets();
+  /// Starts reading, on the device's background thread, the pictures that drawing a node needs; true once they are
+  /// all ready, so that showing it makes no frame wait. A renderer that has never drawn needs none.
+  bool ReadyToDraw(const Node& node);
 
   /// Draws what a camera sees.
   void Render(const Camera& camera, const RenderTarget& target);
@@ -57,6 +60,7 @@ class Renderer {
   void Submit(platform::Gpu::TextureId target, Vec2i size, Color background);
   Color ScreenBackground() const;
   GpuTextures& Textures();
+  Texture::Worker Worker() const;
 
   platform::Device& device;
   std::optional<GpuTextures> textures;

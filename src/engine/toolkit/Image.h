@@ -36,6 +36,7 @@ class Image : public Graphic {
 
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite value);
+  Texture* GetTexture() const override { return sprite ? sprite.GetTexture().get() : nullptr; }
   /// Gives the node the sprite's size, if there is a sprite.
   void SetNativeSize();
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
@@ -27,6 +28,12 @@ DesktopDevice::~DesktopDevice() = default;
 Typesetter& DesktopDevice::Typesetter() {
   if (!typesetter) typesetter = std::make_unique<PangoTypesetter>();
   return *typesetter;
+}
+
+// Three, so that the pictures of the first screen are read side by side.
+void DesktopDevice::RunInBackground(std::function<void()> work) {
+  constexpr std::array<std::string_view, 3> Lanes{"background 1", "background 2", "background 3"};
+  background.Post(Lanes.at(nextLane++ % Lanes.size()), std::move(work));
 }
 
 void DesktopDevice::DrawSystemViews() { adOverlay->Draw(Gpu(), ads->Placeholders()); }

@@ -39,7 +39,7 @@ class DesktopDevice : public Device {
   StandInReviews& Reviews() final { return reviews; }
   platform::Typesetter& Typesetter() final;
   void DrawSystemViews() final;
-  void RunInBackground(std::function<void()> work) final { background.Post("background", std::move(work)); }
+  void RunInBackground(std::function<void()> work) final;
   StandInAds& Ads() { return *ads; }
 
   const nlohmann::ordered_json& Settings() const final { return *settings; }
@@ -72,6 +72,7 @@ class DesktopDevice : public Device {
   std::unique_ptr<StandInAds> ads;
   std::unique_ptr<AdOverlay> adOverlay;
   Workers background;
+  std::size_t nextLane = 0;
 };
 
 }  // namespace radever::platform

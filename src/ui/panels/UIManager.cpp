@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Failures.h"
+#include "engine/render/Renderer.h"
+#include "engine/task/Wait.h"
 #include "framework/assets/IPanelLoader.h"
 #include "ui/panels/AbstractUIPanel.h"
 
@@ -75,6 +78,8 @@ UIManager::Panel UIManager::AddPanel(std::string_view className, const Template&
 
 Task<> UIManager::Present(PanelRequest request, OverlayOptions options, Stacking stacking) {
   const Panel panel = co_await Obtain(request.className, options.asyncLoadNew);
+  co_await ReadyPictures(panel);
+  if (!panel) throw Cancelled{};
   panel->SetActive(true);
   panel->SetSortingLayer(options.layer);
   panel->SetOrderInLayer(options.sortingOrder);
@@ -87,6 +92,14 @@ Task<> UIManager::Present(PanelRequest request, OverlayOptions options, Stacking
     throw;
   }
   co_await panel->OnShowAsync();
+}
+
+// A panel shows only once its pictures are read, so that no frame stops to decode them.
+Task<> UIManager::ReadyPictures(Panel panel) {
+  const auto ready = [panel] { return !panel || Renderer::Current().ReadyToDraw(panel->GetNode()); };
+  if (ready()) co_return;
+  const auto lock = GetLockInputScope();
+  co_await WaitUntil(ready);
 }
 
 Task<> UIManager::Show(PanelRequest request, ShowOptions options) {

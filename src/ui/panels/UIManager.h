@@ -72,6 +72,7 @@ class UIManager : public virtual IUIManager {
   Task<Panel> NewUIAsync(std::string_view className);
   Panel AddPanel(std::string_view className, const Template& layout);
   Task<> Present(PanelRequest request, OverlayOptions options, Stacking stacking);
+  Task<> ReadyPictures(Panel panel);
   Task<> Dismiss(Panel panel, bool destroy);
   Panel Pop();
 

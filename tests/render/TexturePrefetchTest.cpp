@@ -1,0 +1,105 @@
+#include <atomic>
+#include <thread>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/core/Failures.h"
+#include "render/RenderTest.h"
+
+namespace radever {
+namespace {
+
+platform::Picture Stripe() { return {2, 1, {255, 0, 0, 255, 0, 0, 255, 128}}; }
+
+// Runs under the thread sanitizer too: the source runs on a thread of its own while the texture is asked about.
+TEST(TexturePrefetchTest, ASourceIsReadOnceOnAWorkerAndItsPixelsTakenOnTheGamesThread) {
+  std::atomic<int> reads = 0;
+  const auto texture = Texture::FromSource([&reads] {
+    ++reads;
+    return Stripe();
+  });
+  std::vector<std::thread> threads;
+  const Texture::Worker worker = [&threads](std::function<void()> work) { threads.emplace_back(std::move(work)); };
+
+  texture->Prefetch(worker);
+  texture->Prefetch(worker);
+  EXPECT_EQ(threads.size(), 1);
+  threads.front().join();
+  EXPECT_TRUE(texture->IsReady());
+  EXPECT_EQ(texture->Width(), 2);
+  EXPECT_EQ(texture->Pixels().rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 128, 128})) << "premultiplied";
+  EXPECT_EQ(reads, 1);
+
+  texture->Prefetch(worker);
+  EXPECT_EQ(threads.size(), 1) << "its pixels are here already";
+  const auto fixed = Texture::FromPicture(Stripe());
+  fixed->Prefetch(worker);
+  EXPECT_TRUE(fixed->IsReady());
+  EXPECT_EQ(threads.size(), 1);
+}
+
+// The texture may be let go while its source is still being read.
+TEST(TexturePrefetchTest, AWorkerOutlivesItsTexture) {
+  std::thread thread;
+  {
+    const auto texture = Texture::FromSource(Stripe);
+    texture->Prefetch([&thread](std::function<void()> work) { thread = std::thread(std::move(work)); });
+  }
+  thread.join();
+}
+
+using PrefetchTest = RenderTest;
+
+TEST_F(PrefetchTest, ANodesPagesAreReadBeforeItShowsAndAgainAfterTheyWereLetGo) {
+  Renderer& renderer = Renderer::Current();
+  std::atomic<int> hiddenReads = 0;
+  const auto hidden = Texture::FromSource([&hiddenReads] {
+    ++hiddenReads;
+    return Stripe();
+  });
+  Node& node = Instantiate(
+      Draft{}
+          .With<SpriteRenderer>({.sprite = LoadSprite("white"), .size = Vec2{2}})
+          .Child(Draft{}.Inactive().With<SpriteRenderer>({.sprite = Sprite::Create(hidden, {}, {2, 1}, {})}))
+          .Inactive());
+  const Snapshot empty;
+
+  EXPECT_FALSE(renderer.ReadyToDraw(node));
+  Frames(1);
+  EXPECT_TRUE(renderer.ReadyToDraw(node));
+  node.SetActive(true);
+  EXPECT_THAT(Snapshot{}.At({0, 0}), Is(Color::White()));
+  EXPECT_EQ(hiddenReads, 0) << "an inactive child may never show";
+
+  node.SetActive(false);
+  renderer.UnloadUnusedAssets();
+  EXPECT_TRUE(renderer.ReadyToDraw(node)) << "it was drawn since the last unloading";
+  renderer.UnloadUnusedAssets();
+  EXPECT_FALSE(renderer.ReadyToDraw(node));
+  Frames(1);
+  EXPECT_TRUE(renderer.ReadyToDraw(node));
+}
+
+TEST_F(PrefetchTest, APictureReadHereOrElsewhereIsPremultipliedOnce) {
+  for (const bool prefetched : {false, true}) {
+    const auto texture = Texture::FromSource([] { return platform::Picture{1, 1, {255, 0, 0, 128}}; });
+    if (prefetched) texture->Prefetch([](std::function<void()> work) { work(); });
+    Node& node = Instantiate(Draft{}.With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{2}}));
+    EXPECT_THAT(Snapshot{}.At({0, 0}), Is({0.5f, 0, 0, 1})) << prefetched;
+    node.Destroy();
+    Frames(1);
+  }
+}
+
+TEST_F(PrefetchTest, APageThatCannotBeReadIsReportedAndDrawsNothing) {
+  const auto broken = Texture::FromSource([]() -> platform::Picture { throw std::runtime_error("torn page"); });
+  broken->Prefetch([](std::function<void()> work) { work(); });
+  EXPECT_TRUE(broken->IsReady());
+  const platform::Picture& pixels = broken->Pixels();
+  EXPECT_EQ(pixels.width, 1);
+  EXPECT_EQ(pixels.rgba, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+  EXPECT_TRUE(log.Contains("torn page"));
+  ExpectFailures(1);
+}
+
+}  // namespace
+}  // namespace radever
