@@ -60,6 +60,20 @@ class PackerTest : public testing::Test {
     return pixel;
   }
 
+  /// Every page is as large as the index says.
+  void ExpectPageSizes() const {
+    const auto catalogue = Catalogue();
+    ASSERT_EQ(catalogue["pageSizes"].size(), catalogue["pages"].size());
+    for (std::size_t i = 0; i < catalogue["pages"].size(); ++i) {
+      const auto file = root / "out" / catalogue["pages"][i].get<std::string>();
+      const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> page{
+          cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy};
+      EXPECT_EQ(catalogue["pageSizes"][i],
+                (nlohmann::json{cairo_image_surface_get_width(page.get()), cairo_image_surface_get_height(page.get())}))
+          << file;
+    }
+  }
+
   const fs::path root = fs::temp_directory_path() / fmt::format("radever-packer-{}", getpid());
 };
 
@@ -82,6 +96,7 @@ TEST_F(PackerTest, DrawsFilesSheetsAndGeneratorsAndCopiesTheRest) {
   EXPECT_EQ(Pixel("made", 5, 5) >> 24, 0xFFU) << "shared gradients are in reach";
   EXPECT_EQ(Read("out/texts/English.json"), "{}");
   EXPECT_FALSE(fs::exists(root / "out/art"));
+  ExpectPageSizes();
 }
 
 TEST_F(PackerTest, SpillsAFullAtlasOntoMorePagesWithoutOverlap) {
@@ -98,6 +113,7 @@ TEST_F(PackerTest, SpillsAFullAtlasOntoMorePagesWithoutOverlap) {
     EXPECT_EQ(Pixel(name, 0, 0), value);
     EXPECT_EQ(Pixel(name, 899, 899), value);
   }
+  ExpectPageSizes();
 }
 
 TEST_F(PackerTest, RedrawsOnlyThePagesThatChanged) {

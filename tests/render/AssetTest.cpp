@@ -32,8 +32,11 @@ TEST(SpriteAtlasTest, RefusesAMalformedIndex) {
        {"", "[]", R"({"pages": [], "sprites": {"a": {"page": 0, "rect": [0, 0, 1, 1]}}})",
         R"({"pages": ["p"], "sprites": {"a": {"page": 0, "rect": [0, 0, 0, 1]}}})",
         R"({"pages": ["p"], "sprites": {"a": {"page": -1, "rect": [0, 0, 1, 1]}}})",
-        R"({"pages": ["p"], "sprites": {"a": {"page": 0, "rect": [0]}}})"}) {
-    EXPECT_THROW(SpriteAtlas(index, [](const std::string&) { return nullptr; }), std::exception) << index;
+        R"({"pages": ["p"], "sprites": {"a": {"page": 0, "rect": [0]}}})",
+        R"({"pages": ["p"], "pageSizes": [], "sprites": {}})",
+        R"({"pages": ["p"], "pageSizes": [[0, 4]], "sprites": {}})"}) {
+    EXPECT_THROW(SpriteAtlas(index, [](const std::string&, SpriteAtlas::PageSize) { return nullptr; }), std::exception)
+        << index;
   }
 }
 

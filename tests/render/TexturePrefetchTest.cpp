@@ -38,6 +38,19 @@ TEST(TexturePrefetchTest, ASourceIsReadOnceOnAWorkerAndItsPixelsTakenOnTheGamesT
 }
 
 // The texture may be let go while its source is still being read.
+TEST(TexturePrefetchTest, ASizeGivenUpFrontIsMeasuredWithoutReading) {
+  int reads = 0;
+  const auto texture = Texture::FromSource(
+      [&reads] {
+        ++reads;
+        return Stripe();
+      },
+      2, 1);
+  EXPECT_EQ(texture->Width(), 2);
+  EXPECT_EQ(texture->Height(), 1);
+  EXPECT_EQ(reads, 0);
+}
+
 TEST(TexturePrefetchTest, AWorkerOutlivesItsTexture) {
   std::thread thread;
   {
@@ -63,7 +76,8 @@ TEST_F(PrefetchTest, ANodesPagesAreReadBeforeItShowsAndAgainAfterTheyWereLetGo) 
           .Inactive());
   const Snapshot empty;
 
-  EXPECT_FALSE(renderer.ReadyToDraw(node));
+  EXPECT_GT(LoadSprite("white").GetTexture()->Width(), 1) << "the index gives the size of its pages";
+  EXPECT_FALSE(renderer.ReadyToDraw(node)) << "so measuring a page does not read it";
   Frames(1);
   EXPECT_TRUE(renderer.ReadyToDraw(node));
   node.SetActive(true);

@@ -22,7 +22,7 @@ void CopyAllButArt(const fs::path& source, const fs::path& output) {
 }
 
 std::string Catalogue(const std::vector<Page>& pages) {
-  nlohmann::json files = nlohmann::json::array(), sprites = nlohmann::json::object();
+  nlohmann::json files = nlohmann::json::array(), sizes = nlohmann::json::array(), sprites = nlohmann::json::object();
   for (const Page& page : pages) {
     for (const auto& [drawing, x, y] : page.placements) {
       auto& sprite = sprites[drawing->address];
@@ -32,8 +32,10 @@ std::string Catalogue(const std::vector<Page>& pages) {
       if (!drawing->border.empty()) sprite["border"] = drawing->border;
     }
     files.push_back(page.file);
+    sizes.push_back({page.width, page.height});
   }
-  return nlohmann::json{{"pages", files}, {"sprites", sprites}}.dump();
+  // The sizes let the game lay out a page's sprites before it has read the page.
+  return nlohmann::json{{"pages", files}, {"pageSizes", sizes}, {"sprites", sprites}}.dump();
 }
 
 void RemoveOldPages(const std::vector<Page>& pages, const fs::path& output) {

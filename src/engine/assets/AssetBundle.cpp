@@ -17,7 +17,7 @@ constexpr std::size_t MostPixels = std::size_t{2} * LargestPageSide * LargestPag
 
 SpriteAtlas ReadAtlas(std::string_view index, const platform::Archive& files, const platform::Pictures& pictures) {
   std::size_t pixelsLeft = MostPixels;
-  return {index, [&](const std::string& name) {
+  return {index, [&](const std::string& name, SpriteAtlas::PageSize) {
             const auto file = files.find(name);
             if (file == files.end()) throw std::runtime_error(fmt::format("The bundle lacks its page {}.", name));
             platform::Picture page = pictures.Decode(file->second, pixelsLeft);

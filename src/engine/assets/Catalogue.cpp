@@ -53,8 +53,10 @@ void Catalogue::Initialize() {
     }
   }
   Failures::Guard(SpriteAtlas::IndexFile, [this] {
-    sprites = {ReadFile(std::string{SpriteAtlas::IndexFile}), [this](const std::string& page) {
-                 return Texture::FromSource([&device = device, page] { return DecodePage(device, page); });
+    sprites = {ReadFile(std::string{SpriteAtlas::IndexFile}),
+               [this](const std::string& page, SpriteAtlas::PageSize size) {
+                 return Texture::FromSource([&device = device, page] { return DecodePage(device, page); }, size.width,
+                                            size.height);
                }};
   });
 }

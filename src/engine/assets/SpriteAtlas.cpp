@@ -22,12 +22,22 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry,
   return Sprite{{name, pages[page], {x, y}, {width, height}, {size[0], size[1]}, {left, top, right, bottom}}};
 }
 
+SpriteAtlas::PageSize ReadPageSize(const nlohmann::json& json, std::size_t page) {
+  const auto sizes = json.find("pageSizes");
+  if (sizes == json.end()) return {};
+  const auto [width, height] = sizes->at(page).get<std::array<int, 2>>();
+  if (width <= 0 || height <= 0) throw std::runtime_error(fmt::format("The atlas page {} has no size.", page));
+  return {width, height};
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(std::string_view index, const PageLoader& loadPage) {
   const auto json = nlohmann::json::parse(index);
   std::vector<std::shared_ptr<Texture>> pages;
-  for (const auto& file : json.at("pages")) pages.push_back(loadPage(file.get<std::string>()));
+  for (const auto& file : json.at("pages")) {
+    pages.push_back(loadPage(file.get<std::string>(), ReadPageSize(json, pages.size())));
+  }
   for (const auto& [name, entry] : json.at("sprites").items()) sprites.emplace(name, ReadSprite(name, entry, pages));
 }
 

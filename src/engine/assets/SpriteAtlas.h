@@ -10,12 +10,18 @@
 
 namespace radever {
 
-/// Sprites by name, as a "sprites.json" lists them:
-/// `{"pages": [FILE…], "sprites": {NAME: {"page": 0, "rect": [x, y, w, h], "size": [w, h], "border": [l, t, r, b]}}}`.
+/// Sprites by name, as a "sprites.json" lists them: `{"pages": [FILE…], "pageSizes": [[w, h]…],
+/// "sprites": {NAME: {"page": 0, "rect": [x, y, w, h], "size": [w, h], "border": [l, t, r, b]}}}`. The page sizes may
+/// be left out.
 class SpriteAtlas {
  public:
   static constexpr std::string_view IndexFile = "sprites.json";
-  using PageLoader = std::function<std::shared_ptr<Texture>(const std::string& file)>;
+  /// The size that the index gives a page; zero where it gives none.
+  struct PageSize {
+    int width = 0;
+    int height = 0;
+  };
+  using PageLoader = std::function<std::shared_ptr<Texture>(const std::string& file, PageSize size)>;
 
   SpriteAtlas() = default;
   /// Throws when the index is malformed.

@@ -18,8 +18,8 @@ std::shared_ptr<Texture> Texture::FromPicture(platform::Picture picture) {
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromSource(Source source) {
-  auto texture = FromPicture({});
+std::shared_ptr<Texture> Texture::FromSource(Source source, int width, int height) {
+  auto texture = FromPicture({width, height, {}});
   texture->source = std::move(source);
   return texture;
 }

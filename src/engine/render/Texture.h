@@ -21,8 +21,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   static std::shared_ptr<Texture> FromPicture(platform::Picture picture);
   /// Reads its source when the pixels are first needed, or earlier through `Prefetch`, and keeps no copy once the GPU
-  /// has them.
-  static std::shared_ptr<Texture> FromSource(Source source);
+  /// has them. Given the size that the source will have, it is measured without being read.
+  static std::shared_ptr<Texture> FromSource(Source source, int width = 0, int height = 0);
   /// A transparent texture that is meant to be changed. It has no mipmaps.
   static std::shared_ptr<Texture> Blank(int width, int height);
 
