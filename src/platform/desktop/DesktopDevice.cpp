@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -21,7 +23,12 @@ DesktopDevice::DesktopDevice(const Options& options)
       analytics(files.DataFolder() / "analytics.jsonl",
                 settings->at("standInRemoteFlags").get<StandInAnalytics::Flags>(), java,
                 [this] { return Clock().LocalNow().count(); }),
-      attribution({Setting("standInNetwork"), Setting("standInCampaign")}, Setting("standInLaunchUrl"), java) {}
+      attribution({Setting("standInNetwork"), Setting("standInCampaign")}, Setting("standInLaunchUrl"), java) {
+  // Pictures are read on the background threads and let go on the game's thread once the GPU has them. With an
+  // arena for each thread, the C library keeps what the game's thread frees for the thread that allocated it, and
+  // the game grew by tens of MiB over a sitting; one arena gives it back.
+  mallopt(M_ARENA_MAX, 1);
+}
 
 DesktopDevice::~DesktopDevice() = default;
 
