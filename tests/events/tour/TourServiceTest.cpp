@@ -86,7 +86,7 @@ TEST_F(TourServiceTest, AMedalThatAWeekLacksShowsTheDefaultMedal) {
   constexpr std::string_view Index = R"({"pages": ["page.png"], "sprites": {
       "medal_0": {"page": 0, "rect": [0, 0, 4, 4], "size": [4, 4]},
       "medal_2": {"page": 0, "rect": [4, 4, 4, 4], "size": [4, 4]}}})";
-  const AssetBundle bundle{.atlas = std::make_shared<SpriteAtlas>(Index, [](const std::string&) {
+  const AssetBundle bundle{.atlas = std::make_shared<SpriteAtlas>(Index, [](const std::string&, SpriteAtlas::PageSize) {
                              return Texture::FromPicture(
                                  {.width = 8, .height = 8, .rgba = std::vector<std::uint8_t>(8 * 8 * 4, 255)});
                            })};
