@@ -54,7 +54,7 @@ Draft PanelRow() {
 Draft ToastRow() {
   const Draft root = Draft{"DailyQuestAnimItem"}.Size(RowSize + Vec2{80, 60}).Pin(Anchor::Top);
   auto& row = root.Add<DailyQuestAnimItem>();
-  return root.Children({kit::Plate("quest_toast", RowSize + Vec2{72, 40}).At(0, -4), QuestCard(row).At(0, 8)});
+  return root.Children({kit::Plate("quest_toast", RowSize + Vec2{72, 40}).At(0, -4), QuestCard(row).At(0, -4)});
 }
 
 Draft PhaseBar() {
