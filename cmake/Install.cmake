@@ -1,7 +1,15 @@
 # The program finds its assets at ../share/radever, so an installed game runs from any prefix.
 
+set(packed "${PROJECT_BINARY_DIR}/share/radever")
 install(TARGETS radever RUNTIME DESTINATION bin)
-install(DIRECTORY "${PROJECT_BINARY_DIR}/share/radever" DESTINATION share)
-install(FILES "${PROJECT_BINARY_DIR}/share/radever/icon.png" DESTINATION share/icons/hicolor/256x256/apps
-        RENAME radever.png)
-install(FILES cmake/radever.desktop DESTINATION share/applications)
+# The smaller icons are for the desktop alone.
+install(DIRECTORY "${packed}" DESTINATION share REGEX "/share/radever/icons$" EXCLUDE)
+install(FILES dist/radever.desktop DESTINATION share/applications)
+
+foreach(pixels 48 64 128 256)
+  set(icon "${packed}/icons/${pixels}.png")
+  if(pixels EQUAL 256)
+    set(icon "${packed}/icon.png")
+  endif()
+  install(FILES "${icon}" DESTINATION share/icons/hicolor/${pixels}x${pixels}/apps RENAME radever.png)
+endforeach()

@@ -2,12 +2,25 @@
 #include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Image.h"
+#include "engine/toolkit/RectMask.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/IdleAnimations.h"
 
 namespace radever {
 namespace {
 /// Covers the first screen while that is being built.
 constexpr int SplashOrder = 800;
+
+/// The loading bar, with a light that keeps running along it so that the wait looks alive.
+Draft LoadingBar() {
+  constexpr float width = 720, beamWidth = 200, travel = (width + beamWidth) / 2;
+  // The beam is soft from top to bottom; turned, it is soft along the bar.
+  const Draft beam = kit::Plate("beam", {30, beamWidth}, Color::White().WithAlpha(0.45f))
+                         .Rotated(90)
+                         .At(-travel, 0)
+                         .With<AutoRoll>({.targetPos = {travel, 0}, .duration = 1.6f, .delay = 0.4f});
+  return kit::Bar({.width = width, .tone = Tone::Gold}).With<RectMask>().Child(beam);
+}
 }  // namespace
 
 Draft SplashLayout() {
@@ -28,7 +41,7 @@ Draft SplashLayout() {
               .At(0, -420)
               .With<CanvasGroup>({.alpha = 0})
               .Bind(splash.cgPanel)
-              .Child(kit::Bar({.width = 720, .tone = Tone::Gold}).At(0, -270).Bind(splash.progressBar)),
+              .Child(LoadingBar().At(0, -270).Bind(splash.progressBar)),
       })
       .OnLayer(Layer::UI);
 }

@@ -143,6 +143,18 @@ TEST_F(ChallengeScreensTest, TheCounterFollowsPairsUndosAndNewGames) {
   EXPECT_EQ(Monday().playerScore, 0);
 }
 
+TEST_F(ChallengeScreensTest, TheWinScreenWaitsForTheLastItemsToReachTheCounter) {
+  Begin();
+  Monday().Join();
+  BoardGrid board = Draw({"..AA", "BB.."});
+  for (const Vec2i cell : {Vec2i{0, 0}, {1, 0}}) board[cell].typeId = TileConst::CollectChallengeId;
+  Open(board, Level);
+  PairRow(1);
+  PairRow(0);
+  ASSERT_TRUE(RunUntil([this] { return TopPanel() == "UINormalWin"; }));
+  EXPECT_EQ(TimesPlayed("cc_target"), 1);
+}
+
 TEST_F(ChallengeScreensTest, ASavedGameLosesItsItemsOnceThePlayerTakesNoPart) {
   Begin();
   OpenItemBoard();

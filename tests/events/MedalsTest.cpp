@@ -1,4 +1,7 @@
 #include "board/levels/INormalLevelService.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/Image.h"
+#include "engine/toolkit/ScrollRect.h"
 #include "engine/toolkit/Text.h"
 #include "events/DailyTest.h"
 #include "events/medals/MedalPages.h"
@@ -48,6 +51,21 @@ TEST_F(MedalsTest, MonthsStandThreeToARowUnderTheirYearsNewestFirst) {
                           FieldsAre("2024", 0, -1029), FieldsAre("July", -321.5, -1252)));
   EXPECT_EQ(page.Size().y, 1552);
   EXPECT_THAT(Texts(), Not(Contains("No medals yet")));
+}
+
+TEST_F(MedalsTest, TheLiningOfEachPageScrollsWithItsListAtHalfThePace) {
+  EarnMedal(2025, 2);
+  GetService<ITreasureTourService>().SetMedalCountDict({{12, {1, 0, 0}}});
+  UIMedals& panel = Open(UIMedals::DailyChallengePage);
+  for (const auto& [tab, page] : {std::pair{"btnDailyChallenge", &panel.pageDailyChallenge->GetNode()},
+                                  {"btnTreasureTour", &panel.pageTreasureTour->GetNode()}}) {
+    Tap(tab);
+    Node& content = *page->GetInChildren<ScrollRect>()->content;
+    Image& lining = page->Find("medal_lining")->Require<Image>();
+    content.SetAnchoredPosition({0, 146});
+    Frames();
+    EXPECT_NEAR(lining.GetMaterial().GetVector("_MainTex").y, -0.05f, 1e-4f) << tab;
+  }
 }
 
 TEST_F(MedalsTest, ListsOnlyTheWeeksWithAMedalAndLetsGoOfTheirArtOnLeaving) {

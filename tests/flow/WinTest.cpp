@@ -1,14 +1,24 @@
 #include "FlowTest.h"
+
+#include <algorithm>
 #include "board/saves/IGameSaveService.h"
+#include "engine/toolkit/Text.h"
 #include "events/daily/IDailyChallengeService.h"
 #include "events/tour/ITreasureTourService.h"
+#include "player/themes/ColorWithBg.h"
+#include "player/themes/IThemeDataService.h"
 #include "screens/flow/WinCommands.h"
+#include "screens/results/UIDailyWin.h"
+#include "ui/kit/Look.h"
+#include "ui/panels/IUIService.h"
 
 namespace radever {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsSupersetOf;
+using testing::Pointwise;
 
 class WinTest : public FlowTest {
  protected:
@@ -122,6 +132,24 @@ TEST_F(WinTest, TheTenthDayPaysItsGiftOnce) {
   EXPECT_EQ(Props(), propsPaid);
   Tap("btnBack");
   AwaitPanel("UIDailyChallenge");
+}
+
+TEST_F(WinTest, TheScoreIsGoldFromAboveAndTheLineUnderTheTitleFollowsTheBackground) {
+  WinDaily(9, 8);
+  AwaitPanel("UIDailyWin");
+  const UIDailyWin& screen = *GetService<IUIService>().GetUI<UIDailyWin>();
+  for (const int background : {0, 4, 5}) {
+    GetService<IThemeDataService>().CurrentBg().SetValue(background);
+    EXPECT_EQ(screen.txtDate->GetColor(), TintOfBackground(background)) << background;
+  }
+
+  const Mesh& score = screen.goScore->Require<Text>().CurrentMesh(1);
+  ASSERT_FALSE(score.vertices.empty());
+  const auto [lowest, highest] =
+      std::ranges::minmax_element(score.vertices, {}, [](const Vertex& vertex) { return vertex.position.y; });
+  const auto channels = [](Color color) { return std::vector{color.r, color.g, color.b, color.a}; };
+  EXPECT_THAT(channels(lowest->color), Pointwise(FloatNear(1e-3f), channels(kit::palette::Gold)));
+  EXPECT_THAT(channels(highest->color), Pointwise(FloatNear(1e-3f), channels(kit::palette::Cream)));
 }
 
 TEST_F(WinTest, TheDailyBarShowsTheWayToTheNextGift) {

@@ -85,12 +85,35 @@ TEST_F(MenuTest, ALockedButtonIsDarkAndSaysWhenItOpens) {
   }
 }
 
-TEST_F(MenuTest, TheGiftsAppearAfterFourLevels) {
+TEST_F(MenuTest, TheGiftsAppearAfterTheTutorialAndFourLevels) {
   OpenMenu();
-  for (const int finished : {3, 4}) {
+  for (const auto [taught, finished] : {std::pair{true, 3}, {true, 4}, {false, 4}}) {
+    GetService<IGuideService>().GuideFirstRunDone().SetValue(taught);
     SetFinishedLevels(finished);
-    EXPECT_EQ(CanTap("BtnLoginReward"), finished == 4);
+    EXPECT_EQ(CanTap("BtnLoginReward"), taught && finished == 4);
   }
+}
+
+TEST_F(MenuTest, TheLightBehindTheLogoTakesTheColourOfTheBackground) {
+  OpenMenu();
+  const Image& glow = Find("glow").Require<Image>();
+  EXPECT_EQ(glow.GetColor(), (Color{0.51f, 0.95f, 1.00f}));
+  GetService<IThemeDataService>().CurrentBg().SetValue(3);
+  EXPECT_EQ(glow.GetColor(), (Color{0.44f, 0.69f, 0.84f}));
+}
+
+TEST_F(MenuTest, TheDailyPageSwingsALittleFromItsHead) {
+  OpenMenu();
+  SetFinishedLevels(5);
+  const Node& page = Find("calendar_page");
+  float least = 0, most = 0;
+  for (int step = 0; step < 40; ++step) {
+    Seconds(0.1);
+    least = std::min(least, page.Rotation());
+    most = std::max(most, page.Rotation());
+  }
+  EXPECT_NEAR(least, -2.5f, 0.3f);
+  EXPECT_NEAR(most, 2.5f, 0.3f);
 }
 
 TEST_F(MenuTest, AGroupShowsItsNodeOnlyWhileEveryConditionHolds) {

@@ -46,14 +46,17 @@ TEST_F(DisplayLanguage, OnlyTheFirstStartLooksAtTheDeviceLanguage) {
 }
 
 TEST_F(Localization, FillsPlaceholdersAndSurvivesFaultyTexts) {
-  Speak(LanguageEnum::German, R"({"finished": "Vorbei", "both": "{1} vor {0}", "slip": "{0} und {1"})");
+  Speak(LanguageEnum::German,
+        R"({"finished": "Vorbei", "both": "{1} vor {0}", "slip": "{0} und {1", "wide": "{{{0:>999999999}}}"})");
   EXPECT_EQ(texts.Finished(), "Vorbei");
   EXPECT_EQ(texts.Get("both", 2.f, "{0}"), "{0} vor 2");
   EXPECT_EQ(texts.Get("both"), "{1} vor {0}");
 
   EXPECT_EQ(texts.Get("both", 1), "{1} vor {0}");
   EXPECT_EQ(texts.Get("slip", 1, 2), "{0} und {1");
-  EXPECT_EQ(log.Count("do not match"), 2);
+  // Padded out, it would be a gigabyte that no screen could lay out.
+  EXPECT_EQ(texts.Get("wide", 1), "{{{0:>999999999}}}");
+  EXPECT_EQ(log.Count("do not match"), 3);
 
   EXPECT_EQ(texts.Get("absent {0}", 1), "absent {0}");
   EXPECT_THAT(log.Warnings(), testing::Contains("Can't find key absent {0} in German"));

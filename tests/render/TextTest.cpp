@@ -52,6 +52,18 @@ TEST_F(TextTest, WrapsThenShrinksThenReportsThatItIsClipped) {
   EXPECT_EQ(TextLayout(text, style, natural.Size()).Size(), natural.Size());
 }
 
+TEST_F(TextTest, AOneLineTextShrinksBeforeItWrapsAndWrapsBeforeItClips) {
+  const TextStyle style{.size = 40, .minSize = 20, .oneLineFirst = true};
+  const TextLayout shrunk{"Watch the ad", style, {200, 100}};
+  EXPECT_EQ(shrunk.LineCount(), 1);
+  EXPECT_THAT(shrunk.FontSize(), testing::AllOf(testing::Ge(20), testing::Lt(40)));
+  EXPECT_FALSE(shrunk.IsClipped());
+
+  const TextLayout wrapped{"Privacy policy of the game", style, {200, 100}};
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_FALSE(wrapped.IsClipped());
+}
+
 TEST_F(TextTest, EveryScriptHasGlyphsAndBreaksIntoLines) {
   for (const std::string_view text :
        {"لا توجد حركات أخرى على اللوحة", "बोर्ड पर कोई चाल नहीं बची है", "இனி எந்த நகர்வும் இல்லை",

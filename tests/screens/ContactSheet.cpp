@@ -49,7 +49,8 @@ platform::Picture Compose(const platform::Pictures& pictures, const std::vector<
 class ContactSheet : public ScreenTour {};
 
 // tools/contact-sheet names the file, the screen, the background and the language; by default it is a phone in
-// English by the lake, and the sheet lands in the test's own folder.
+// English by the lake, and the sheet lands in the test's own folder. Beside the sheet, a folder of the same name holds
+// each stop at full size, numbered as in the index.
 TEST_F(ContactSheet, ShowsEveryStopOfTheWalkInOrder) {
   const auto screen = Screens().find(Setting("RADEVER_SHEET_SCREEN", "phone"));
   ASSERT_NE(screen, Screens().end()) << "The screens are phone, notch, tablet and wide";
@@ -62,12 +63,16 @@ TEST_F(ContactSheet, ShowsEveryStopOfTheWalkInOrder) {
   ASSERT_LT(language, LanguageCount) << languageName << " is no language of the game";
 
   std::vector<platform::Picture> shots;
+  const std::filesystem::path fullSize = std::filesystem::path{file}.replace_extension();
+  std::filesystem::create_directories(fullSize);
   std::ofstream index(std::filesystem::path{file}.replace_extension(".txt"));
   Walk(
       static_cast<LanguageEnum>(language),
       [&](const std::string& stop) {
         shots.push_back(Capture());
         index << shots.size() << ' ' << stop << '\n';
+        const auto name = fullSize / fmt::format("{:02}-{}.png", shots.size(), stop);
+        std::ofstream(name, std::ios::binary) << Device().Pictures().EncodePng(shots.back());
       },
       seenOn);
 

@@ -1,11 +1,15 @@
 #include "screens/ScreenTour.h"
 
+#include <algorithm>
+
 #include "board/commands/StartCommands.h"
 #include "events/activities/IActivityService.h"
 #include "events/collect/CollectChallengeActivity.h"
 #include "events/collect/ICollectChallengeService.h"
 #include "events/tour/ITreasureTourService.h"
 #include "player/localization/ILocalizationService.h"
+#include "player/quests/IDailyQuestService.h"
+#include "player/quests/QuestBase.h"
 #include "screens/flow/LeaveCommands.h"
 #include "screens/menu/UIMain.h"
 #include "screens/menu/UIProfile.h"
@@ -146,8 +150,10 @@ void ScreenTour::GameScreens() {
 }
 
 void ScreenTour::ResultScreens() {
-  // The first win after joining the challenge shows the climb in its ranking; every fifth win brings a chest.
+  // The first win after joining the challenge shows the climb in its ranking, and announces a quest met on the way;
+  // every fifth win brings a chest.
   Levels().CurrentHardLevel().SetValue(1);
+  MeetFirstQuest();
   for (const auto& [level, result] : {std::pair{32, "UINormalWin"}, {30, "UIRwd"}}) {
     Levels().CurrentLevel().SetValue(level);
     Begin<CmdStartNormalLevel>({level});
@@ -159,6 +165,8 @@ void ScreenTour::ResultScreens() {
     }
     AwaitPanel(result);
     Arrive(result);
+    const auto toastShown = [&] { return std::ranges::count(State().overlays, "UIDailyQuestsWinPop") > 0; };
+    if (RunUntil(toastShown, 3)) Arrive("UIDailyQuestsWinPop");
   }
 
   Begin<CmdStartDailyChallenge>({DateTime{2026, 3, 2}});
@@ -182,6 +190,16 @@ void ScreenTour::ResultScreens() {
   UI().ShowUI<UILoading>();
   Frames(20);
   Arrive("UILoading");
+}
+
+void ScreenTour::MeetFirstQuest() {
+  auto& quests = GetService<IDailyQuestService>();
+  const Quest& quest = quests.Quests().at(0);
+  QuestData data = quest->GetData();
+  data.progress = quest->GetTarget(quests.Phase().Value());
+  data.phaseCompleted = false;
+  quest->SetData(data);
+  quests.OnQuestsChanged();
 }
 
 void ScreenTour::Arrive(const std::string& stop) {

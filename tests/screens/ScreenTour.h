@@ -36,6 +36,8 @@ class ScreenTour : public FlowTest {
   void EventScreens();
   void GameScreens();
   void ResultScreens();
+  /// Brings the day's first quest to its target, unannounced.
+  void MeetFirstQuest();
 
   /// Lets the animations end and calls the visitor.
   void Arrive(const std::string& stop);

@@ -33,6 +33,7 @@ TEST_P(ScreensTest, EveryPanelShowsItsTextsWholeAndInTheirOwnLetters) {
                                   "UICollectChallengeHelp",
                                   "UIDailyChallenge",
                                   "UIDailyQuests",
+                                  "UIDailyQuestsWinPop",
                                   "UIDailyWin",
                                   "UIGame",
                                   "UIGetADProp",

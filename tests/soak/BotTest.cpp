@@ -32,10 +32,10 @@ class BotTest : public GameTest {
 
 TEST_F(BotTest, ANewPlayerWinsLevelsOfEveryKindDayAfterDay) {
   constexpr int FirstDaysLevels = 10;
-  const int days = SoakSetting("RADEVER_BOT_DAYS", 2);
-  const int normal = SoakSetting("RADEVER_BOT_NORMAL", 12);
-  const int hard = SoakSetting("RADEVER_BOT_HARD", 1);
-  const int daily = SoakSetting("RADEVER_BOT_DAILY", 2);
+  const int days = SoakSetting("RADEVER_BOT_DAYS", 2, 3 * DaysInWeek);
+  const int normal = SoakSetting("RADEVER_BOT_NORMAL", 12, 100);
+  const int hard = SoakSetting("RADEVER_BOT_HARD", 1, 20);
+  const int daily = SoakSetting("RADEVER_BOT_DAILY", 2, 30);
 
   Launch();
   bot.FinishTutorial();
@@ -58,7 +58,7 @@ TEST_F(BotTest, ANewPlayerWinsLevelsOfEveryKindDayAfterDay) {
 
 TEST_F(BotTest, ATourWeekIsPlayedToItsLastMedalAndGivesWayToTheNext) {
   constexpr int WholeWeek = ITreasureTourService::WeekNodeCount;
-  const int levels = SoakSetting("RADEVER_BOT_TOUR", 3);
+  const int levels = SoakSetting("RADEVER_BOT_TOUR", 3, WholeWeek);
   const int days = std::min(levels, DaysInWeek);
   const auto tour = [this]() -> auto& { return GetService<ITreasureTourService>(); };
 
@@ -66,8 +66,8 @@ TEST_F(BotTest, ATourWeekIsPlayedToItsLastMedalAndGivesWayToTheNext) {
   LaunchToMenu();
   bot.GoToMenu();
   const int week = tour().CurrentWeek().Value();
-  // The bounded run plays only the week's end.
-  tour().CurrentLevel().SetValue(tour().FirstLevel().Value() + WholeWeek - levels);
+  // The bounded run plays only the week's end; the whole week is played with touches alone.
+  if (levels < WholeWeek) tour().CurrentLevel().SetValue(tour().FirstLevel().Value() + WholeWeek - levels);
 
   for (int day = 0; day < days; ++day) {
     if (day > 0) bot.ComeBackIn(1);

@@ -14,7 +14,9 @@
 namespace radever {
 namespace {
 
-constexpr int LongestLock = 15 * platform::HeadlessDevice::FramesPerSecond;
+constexpr double LongestLock = 15;
+/// How often the monkey stops to find its way back to the menu.
+constexpr int FramesBetweenWaysOut = 10'000;
 
 /// Does to the game whatever comes into its head. The seed decides the player's profile and every step.
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
@@ -65,13 +67,25 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
   }
 
   std::string Story() const {
-    return fmt::format("Seed {}, frame {}, on {}, after:\n{}", GetParam(), frames, State().panels,
-                       fmt::join(trail, "\n"));
+    return fmt::format(
+        "Seed {0}, frame {1}, on {2}, after:\n{3}\nReplay it with RADEVER_MONKEY_SEED={0} RADEVER_MONKEY_RUNS=1 "
+        "RADEVER_MONKEY_FRAMES={1} soak-tests --gtest_filter='Seeds/MonkeyTest.*'",
+        GetParam(), frames, State().panels, fmt::join(trail, "\n"));
+  }
+
+  void Relaunch() {
+    Note("relaunches");
+    random.Range(0, 2) == 0 ? Kill() : Stop();
+    Launch();
+    lockedSince.reset();
   }
 
   Random random{static_cast<uint64_t>(GetParam())};
   int frames = 0;
-  int lockedFor = 0;
+  /// On the game's stopwatch, which every frame moves on, taps and drags too, and no jump of the calendar.
+  std::optional<double> lockedSince;
+
+  double SecondsLocked() { return lockedSince ? Device().Clock().Monotonic() - *lockedSince : 0; }
 
  private:
   bool IsLocked() const { return GetService<IUIService>().IsLockInput(); }
@@ -85,7 +99,11 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
   void Pass(int count) {
     for (; count > 0 && !Drive().HasQuit(); --count, ++frames) {
       Frames();
-      lockedFor = IsLocked() ? lockedFor + 1 : 0;
+      if (!IsLocked()) {
+        lockedSince.reset();
+      } else if (!lockedSince) {
+        lockedSince = Device().Clock().Monotonic();
+      }
     }
   }
 
@@ -156,31 +174,29 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
     Device().Window().Resize(random.Pick(sizes));
   }
 
-  void Relaunch() {
-    Note("relaunches");
-    random.Range(0, 2) == 0 ? Kill() : Stop();
-    Launch();
-    lockedFor = 0;
-  }
-
   std::deque<std::string> trail;
 };
 
 TEST_P(MonkeyTest, NothingFailsOrFreezesAndTheMenuIsAlwaysInReach) {
+  const int length = SoakSetting("RADEVER_MONKEY_FRAMES", 20'000, 100'000);
   Arrange();
   Launch();
-  while (frames < SoakSetting("RADEVER_MONKEY_FRAMES", 20'000)) {
+  for (int wayOut = FramesBetweenWaysOut; frames < length;) {
     Act();
     ASSERT_EQ(Failures::Count(), 0) << Story();
-    ASSERT_LT(lockedFor, LongestLock) << Story();
+    ASSERT_LT(SecondsLocked(), LongestLock) << Story();
     log.Clear();
+    if (frames < wayOut) continue;
+    ASSERT_TRUE(FindTheMenu()) << Story();
+    if (Drive().HasQuit()) Relaunch();
+    wayOut += FramesBetweenWaysOut;
   }
   EXPECT_TRUE(FindTheMenu()) << Story();
 }
 
-const int FirstSeed = SoakSetting("RADEVER_MONKEY_SEED", 0);
+const int FirstSeed = SoakSetting("RADEVER_MONKEY_SEED", 0, 0);
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
-                         testing::Range(FirstSeed, FirstSeed + SoakSetting("RADEVER_MONKEY_RUNS", 6)),
+                         testing::Range(FirstSeed, FirstSeed + SoakSetting("RADEVER_MONKEY_RUNS", 6, 50)),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -26,6 +26,8 @@ class Process {
   /// Empty at the end of the output.
   std::string ReadLine();
   void Signal(int signal) const;
+  /// Zero once it has been waited for.
+  pid_t Id() const { return id; }
   /// Ends its input and waits. Gives its exit code, or minus the signal that killed it.
   int Wait();
   /// What it has written to standard error so far.

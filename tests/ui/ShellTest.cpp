@@ -1,6 +1,7 @@
 #include "app/Entity.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/toolkit/Button.h"
+#include "engine/toolkit/Image.h"
 #include "player/data/IPropDataService.h"
 #include "player/rewards/RewardKinds.h"
 #include "support/EngineTest.h"
@@ -113,10 +114,17 @@ TEST_F(ShellTest, ATimedLockEndsByItself) {
   EXPECT_FALSE(UI().IsLockInput());
 }
 
-TEST_F(ShellTest, TheBarBeforeAnAdFillsAfterItsFade) {
+TEST_F(ShellTest, TheBarBeforeAnAdFillsFromTheLeftAfterItsFade) {
   const Task<> show = UI().ShowUIUnmanagableAsync<UIBeforeOpenAd>({}, {.asyncLoadNew = false});
-  Seconds(1.1);
+  Image& fill = *UI().GetUI<UIBeforeOpenAd>()->img;
+  Seconds(0.45);
+  const Rect part = fill.CurrentMesh(1).Bounds();
+  Seconds(0.65);
   EXPECT_FALSE(show.IsDone());
+  const Rect whole = fill.CurrentMesh(1).Bounds();
+  EXPECT_EQ(part.min.x, whole.min.x);
+  EXPECT_GT(part.size.x, 0.2f * whole.size.x);
+  EXPECT_LT(part.size.x, 0.7f * whole.size.x);
   Seconds(0.2);
   EXPECT_TRUE(show.IsDone());
 }

@@ -12,7 +12,15 @@ using platform::EditKey;
 using Kind = platform::WindowEvent::Kind;
 
 void Driver::Frames(int count) {
-  for (int frame = 0; frame < count && !HasQuit(); ++frame) engine.Frame(device.AwaitFrame(), Engine::Drawing::Never);
+  for (int frame = 0; frame < count && !HasQuit(); ++frame) {
+    const float seconds = device.AwaitFrame();
+    if (!watch) {
+      engine.Frame(seconds, Engine::Drawing::Never);
+      continue;
+    }
+    watch->BeginFrame();
+    watch->EndFrame(engine.Frame(seconds, Engine::Drawing::WhenChanged));
+  }
 }
 
 void Driver::Down(Vec2 position) {

@@ -13,7 +13,19 @@ namespace radever {
 /// for a shot. Positions are the engine's: pixels from the bottom left. Each action runs one frame.
 class Driver {
  public:
+  /// Told of every frame, for a measurement.
+  class FrameWatch {
+   public:
+    virtual ~FrameWatch() = default;
+    /// Once the frame's time has passed, as the engine's work begins.
+    virtual void BeginFrame() = 0;
+    virtual void EndFrame(bool drew) = 0;
+  };
+
   Driver(platform::HeadlessDevice& device, Engine& engine) : device(device), engine(engine) {}
+
+  /// While a watch is set, frames draw what changed, as the game's own loop does; null stops watching.
+  void Watch(FrameWatch* frameWatch) { watch = frameWatch; }
 
   platform::HeadlessDevice& Device() const { return device; }
   bool HasQuit() const { return engine.HasQuit(); }
@@ -42,6 +54,7 @@ class Driver {
 
   platform::HeadlessDevice& device;
   Engine& engine;
+  FrameWatch* watch = nullptr;
 };
 
 }  // namespace radever

@@ -38,6 +38,12 @@ Vec2 TextLayout::Size() const { return sizeInEms * fontSize; }
 bool TextLayout::IsOutdated() const { return fonts && fontsRevision != fonts->Revision(); }
 
 void TextLayout::Fit(Vec2 box) {
+  if (style.oneLineFirst && style.wrap) {
+    style.wrap = false;
+    Fit(box);
+    style.wrap = true;
+    if (!std::exchange(clipped, false)) return;
+  }
   if (TrySize(style.size, box)) return;
   float fitting = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
   if (!TrySize(fitting, box)) {

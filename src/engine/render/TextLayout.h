@@ -24,6 +24,7 @@ struct TextStyle {
   float size = 40;
   float minSize = 0;  ///< How far it may shrink to fit its box; 0 never shrinks.
   bool wrap = true;
+  bool oneLineFirst = false;  ///< With `wrap`: shrinks on one line as far as it may, and wraps only when that fails.
   HorizontalAlign horizontal = HorizontalAlign::Center;
   VerticalAlign vertical = VerticalAlign::Middle;
   float lineSpacing = 1;   ///< A factor on the distance between lines.

@@ -65,6 +65,7 @@ void CollectChallengeCollector::Show(Vec3 start) {
                 .Append(tween::Move(comet->GetNode(), iconRoot->Position(), FlightTime).SetEase(Ease::InOutQuad))
                 .AppendCallback(arrive)
                 .Append(tween::Scale(*img, 1.2f, 0.1f).SetLoops(4, Loop::Yoyo))
+                .SetId(ShowId)
                 .OnComplete([this] { Hide(0.3f); })
                 .OnKill([this, comet] {
                   img->SetScale(1);
@@ -75,7 +76,7 @@ void CollectChallengeCollector::Show(Vec3 start) {
 
 void CollectChallengeCollector::Hide(float delay) {
   hiding.Kill();
-  hiding = SlideTo(0).SetDelay(delay);
+  hiding = SlideTo(0).SetDelay(delay).SetId("ccc_hide");
 }
 
 void CollectChallengeCollector::SetCargoCount(int count, float delay) {
@@ -84,7 +85,8 @@ void CollectChallengeCollector::SetCargoCount(int count, float delay) {
                  .AppendInterval(delay)
                  .AppendCallback([this, count] { txt->SetText(std::to_string(count)); })
                  .Append(tween::Scale(txt->GetNode(), 1.5f, 0.1f))
-                 .Append(tween::Scale(txt->GetNode(), 1, 0.1f));
+                 .Append(tween::Scale(txt->GetNode(), 1, 0.1f))
+                 .SetId("ccc_text");
 }
 
 // It fades as it slides, since in a wide window its parking place is still on the screen.

@@ -17,6 +17,9 @@ struct UndoTilesEvent;
 /// and on an undo.
 class CollectChallengeCollector final : public GameComponent {
  public:
+  /// The flight of an item to the counter, which the end of a level waits for.
+  static constexpr const char* ShowId = "ccc_show";
+
   /// Sends a comet from that point of the world to the counter, cutting short one that is under way.
   void Show(Vec3 start);
   void Hide(float delay);

@@ -4,6 +4,7 @@
 #include "engine/toolkit/Text.h"
 #include "events/activities/Activity.h"
 #include "events/collect/ICollectChallengeService.h"
+#include "framework/animators/Animators.h"
 #include "framework/time/TimeUtils.h"
 #include "player/localization/ILocalizationService.h"
 #include "ui/kit/Kit.h"
@@ -61,7 +62,9 @@ Draft CollectDecoLayout(float scale) {
       .Size(nativeSize * scale)
       .Children({
           kit::Rays(540 * scale),
-          kit::Picture({}).With<CollectChallengeDeco>().Scaled(scale),
+          // The heap floats gently on its cloud.
+          kit::Picture({}).With<CollectChallengeDeco>().Scaled(scale).With<AutoDiper>(
+              {.speed = 2, .power = 14 * scale}),
       });
 }
 

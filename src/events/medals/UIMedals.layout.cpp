@@ -2,10 +2,12 @@
 
 #include "engine/toolkit/Image.h"
 #include "engine/toolkit/RectMask.h"
+#include "engine/toolkit/ScrollRect.h"
 #include "engine/toolkit/Text.h"
 #include "events/medals/MedalPages.h"
 #include "events/tour/weeks/TreasureTourMedalWeekItem.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/ImageEffects.h"
 
 namespace radever {
 namespace {
@@ -36,6 +38,16 @@ Draft Tabs(UIMedals& panel) {
       });
 }
 
+/// The case's lining, which follows the list at half its pace on a phone, so that the medals seem to stand before it.
+Draft Lining(const Draft& list) {
+  constexpr float pageHeight = 1460;
+  const Draft lining = kit::Plate("medal_lining", {}).Stretch();
+  auto& scroll = lining.Add<ImageUVScrollBaseOnScrollRect>();
+  list.Bind(scroll.baseOn);
+  scroll.ratio = 0.5f / pageHeight;
+  return lining;
+}
+
 /// A glimpse of what the page will hold, and how to earn it.
 Draft EmptyPage(std::string_view medal, std::string key) {
   return Draft{"Empty"}.Children({
@@ -50,9 +62,10 @@ Draft WeekPage() {
   const Draft root = Draft{"WeekPage"}.Stretch(CaseFrame).Inactive();
   auto& page = root.Add<TreasureTourMedalPage>();
   page.treasureTourMedalWeekItemTemplate = TreasureTourMedalWeekItemLayout;
-  const Draft list =
-      Draft{"Weeks"}.Stretch().With<RectMask>().With<InfiniteScroller>({.spacing = 24, .padding = {28, 28, 28, 28}});
+  const Draft list = Draft{"Weeks"}.Stretch().With<RectMask>().With<ScrollRect>().With<InfiniteScroller>(
+      {.spacing = 24, .padding = {28, 28, 28, 28}});
   return root.Children({
+      Lining(list),
       list.Bind(page.infiniteScroller),
       EmptyPage("Assets/Radever/Textures/UI/TreasureTour/tt_medal_default.png", "medals_none_tour").Bind(page.goEmpty),
   });
@@ -84,8 +97,10 @@ Draft MonthPage() {
   auto& page = root.Add<DailyChallengeMedalPage>();
   page.dailyChallengeMedalTemplate = MonthMedalLayout;
   page.txtTemplate = YearLayout;
+  const Draft list = kit::ScrollList({}, Draft{"Medals"}.Size(CaseWidth, 0).Bind(page.medalContainer)).Stretch();
   return root.Children({
-      kit::ScrollList({}, Draft{"Medals"}.Size(CaseWidth, 0).Bind(page.medalContainer)).Stretch(),
+      Lining(list),
+      list,
       EmptyPage("Assets/Radever/Textures/Medal/5.png", "medals_none_daily").Bind(page.goEmpty),
   });
 }

@@ -30,7 +30,10 @@ HeadlessDevice::~HeadlessDevice() {
 Gpu& HeadlessDevice::Gpu() {
   if (!context) context = std::make_unique<OffscreenContext>();
   context->Activate(window.Size());
-  if (!gpu) gpu = std::make_unique<GlGpu>();
+  if (!gpu) {
+    gpu = std::make_unique<GlGpu>();
+    if (gpuWrapper) gpu = gpuWrapper(std::move(gpu));
+  }
   return *gpu;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/HeadlessWindow.h"
@@ -29,6 +32,10 @@ class HeadlessDevice final : public DesktopDevice {
   ScriptedNotifications& Notifications() override { return notifications; }
   platform::Gpu& Gpu() override;
 
+  using GpuWrapper = std::function<std::unique_ptr<platform::Gpu>(std::unique_ptr<platform::Gpu>)>;
+  /// Puts a measurement between the game and the GPU. It takes effect when the GPU is first wanted.
+  void WrapGpu(GpuWrapper wrapper) { gpuWrapper = std::move(wrapper); }
+
   /// Lets the background threads settle and one frame's time pass, and gives that time in seconds.
   float AwaitFrame();
 
@@ -41,6 +48,7 @@ class HeadlessDevice final : public DesktopDevice {
   ScriptedNotifications notifications;
   std::unique_ptr<OffscreenContext> context;
   std::unique_ptr<platform::Gpu> gpu;
+  GpuWrapper gpuWrapper;
   std::int64_t frames = 0;
 };
 

@@ -62,6 +62,7 @@ Draft BtnLoginRewardLayout() {
   gift.SetRotation(-6);
   gift.Add<AutoShake>({.duration = 1.2f, .shakeStrength = 6});
   return disc.Children({kit::Caption("gifts"), RedDotLayout(RedDotNames::LoginReward)})
+      .With<FirstRunActiveComponent>()
       .With<LevelActiveComponent>({.activeLevel = ILoginRewardService::UnlockedLevel})
       .With<LoginRewardsAllClaimedActiveComponent>()
       .With<ActiveGroup>();

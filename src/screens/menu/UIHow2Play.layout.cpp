@@ -10,11 +10,12 @@
 namespace radever {
 namespace {
 
-constexpr Vec2 PageSize{kit::ContentWidth, 1040};
+// As tall as the settings, which it covers when opened from them.
+constexpr Vec2 PageSize{kit::ContentWidth, 1220};
 
 Draft Page(std::string title, const std::vector<Draft>& content) {
   const Draft heading = kit::Label(std::move(title), {.style = kit::Style::Heading, .width = 760});
-  return kit::Column({.spacing = 18, .align = Anchor::Top, .height = PageSize.y}, {heading}).Children(content);
+  return kit::Column({.spacing = 40, .height = PageSize.y}, {heading}).Children(content);
 }
 
 Draft Explanation(std::string key, int lines) {

@@ -5,9 +5,11 @@
 #include "events/medals/MedalButtons.h"
 #include "events/tour/ITreasureTourService.h"
 #include "events/tour/map/BtnTreasureTour.h"
+#include "framework/animators/Animators.h"
 #include "player/login/UILoginReward.h"
 #include "player/quests/BtnQuests.h"
 #include "player/reddot/RedDotUI.h"
+#include "player/themes/ColorWithBg.h"
 #include "screens/menu/LevelLockComponent.h"
 #include "screens/menu/MenuButtons.h"
 #include "ui/kit/Confirmation.h"
@@ -39,6 +41,7 @@ Draft DailyChallengeDisc() {
   auto& button = disc.Add<BtnDailyChallenge>();
   // The page hangs from the calendar's red head.
   const Draft page = kit::Picture("calendar_page").Pivot(Anchor::Top).At(0, 22).Bind(button.rtPage);
+  page.Add<AutoPendulum>({.from = -2.5f, .to = 2.5f, .duration = 1.8f});
   page.Child(kit::DynamicLabel({.size = 44, .width = 80}).Bind(button.txtDate));
   return disc.Children({page, kit::Caption("daily")});
 }
@@ -57,6 +60,8 @@ Draft PlayButtons() {
 Draft MainLayout() {
   auto [root, panel, body] = kit::Screen<UIMain>({.themed = true});
   body.Children({
+      // The light behind the tiles is the colour of the scene around them.
+      kit::Picture("glow", {980, 760}).At(0, 470).With<ImageColorWithBg>(),
       kit::Picture("logo").At(0, 380).With<AutoSweep>(),
       at::Settings(kit::Disc("BtnMainSettings", {.icon = "icon_gear"}).With<BtnMainSettings>()),
       at::Medals(kit::Disc("BtnMainMedal", {.icon = "icon_medal"}).With<BtnMainMedal>()),

@@ -20,7 +20,7 @@ Draft NormalWinLayout() {
       .button = kit::Button("btnNext", {.text = "next_level", .size = kit::ButtonSize::Large}).Bind(screen.btnNext),
   };
   // Those who see the ad do not see the fan, whose place it takes.
-  return DressWinScreen(root, screen, parts).Child(NativeAdLayout().At(0, 700));
+  return DressWinScreen(root, screen, parts).Child(NativeAdLayout().At(0, 570));
 }
 
 Draft DailyWinLayout() {

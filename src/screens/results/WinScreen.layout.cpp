@@ -10,7 +10,9 @@
 #include "player/rewards/LazySequence.h"
 #include "player/rewards/WinChestBar.h"
 #include "player/rewards/WinLocalizedImage.h"
+#include "player/themes/ColorWithBg.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/TextGradient.h"
 
 namespace radever {
 namespace {
@@ -87,11 +89,16 @@ Draft Celebration(const Draft& emblem) {
 }
 
 Draft ScorePlate(WinScreen& screen) {
+  // Gold, lit from above; an outline would take the gradient too and blur the digits.
+  const Draft score = kit::DynamicLabel({.style = kit::Style::Heading, .size = 96, .width = 500}).Bind(screen.goScore);
+  auto& gold = score.Add<TextGradient>();
+  gold.topColor = kit::palette::Cream;
+  gold.bottomColor = kit::palette::Gold;
   return kit::Plate("hud_plate", {560, 200})
       .Children({
           kit::Label("score", {.style = kit::Style::Light, .size = 38, .color = kit::palette::Lake, .width = 480})
               .At(0, 56),
-          kit::DynamicLabel({.style = kit::Style::Title, .size = 96, .width = 500}).At(0, -26).Bind(screen.goScore),
+          score.At(0, -26),
       });
 }
 
@@ -123,14 +130,17 @@ Draft DressWinScreen(const Draft& root, WinScreen& screen, const WinScreenParts&
     return part;
   };
 
+  // From the fan's top to the button's foot the parts stand as one group on the middle of the screen, which leaves
+  // the quests that a win meets room to show above the fan.
   kit::DressScreen(root, {.themed = true, .dimmed = true})
       .Children({
-          Celebration(parts.emblem).At(0, 400).Bind(screen.winAnim),
-          popsIn(0.15f, kit::Picture({}).With<WinLocalizedImage>()).At(0, 385),
-          fadesIn(0.25f, parts.caption).At(0, 235),
-          popsIn(0.3f, parts.summary ? *parts.summary : ScorePlate(screen)).At(0, 65),
-          fadesIn(0.35f, WinChestBarLayout(parts.chests).Bind(screen.winChestBar)).At(0, -195),
-          popsIn(0.7f, parts.button).At(0, -460),
+          Celebration(parts.emblem).At(0, 270).Bind(screen.winAnim),
+          popsIn(0.15f, kit::Picture({}).With<WinLocalizedImage>()).At(0, 255),
+          // The line under the praise takes the colour of the scene behind it.
+          fadesIn(0.25f, parts.caption.With<TextColorWithBg>()).At(0, 105),
+          popsIn(0.3f, parts.summary ? *parts.summary : ScorePlate(screen)).At(0, -65),
+          fadesIn(0.35f, WinChestBarLayout(parts.chests).Bind(screen.winChestBar)).At(0, -325),
+          popsIn(0.7f, parts.button).At(0, -590),
       });
   return root;
 }

@@ -61,8 +61,9 @@ Draft Button(std::string name, const ButtonOptions& options) {
     pill.Child(icon.Pin(Anchor::Left, textMargins.left, (PillRim.bottom - PillRim.top) / 2));
     textMargins.left += side + 8;
   }
-  const Draft label =
-      Label(options.text, {.style = Style::Outlined, .size = shape.textSize, .edge = DarkOf(options.tone)});
+  // A pill reads as one phrase: its label shrinks on one line before it stacks two on the face.
+  const Draft label = Label(
+      options.text, {.style = Style::Outlined, .size = shape.textSize, .oneLine = true, .edge = DarkOf(options.tone)});
   return Pressable(std::move(name), pill.Child(label.Named("txtLabel").Stretch(textMargins)));
 }
 

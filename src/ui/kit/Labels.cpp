@@ -43,6 +43,7 @@ Draft Label(std::string key, const LabelOptions& options) {
                   .size = size,
                   .minSize = MinTextSize,
                   .wrap = options.wrap,
+                  .oneLineFirst = options.oneLine,
                   .horizontal = HorizontalOf(options.align),
                   .colorTags = options.colorTags};
   if (const auto edge = options.edge ? options.edge : lettering.edge) {

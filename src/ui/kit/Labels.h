@@ -27,6 +27,7 @@ struct LabelOptions {
   float width = ContentWidth;
   int lines = 1;                  ///< How many lines of full size its box has room for.
   bool wrap = true;               ///< Off, a text that will not fit even when shrunk runs past its box.
+  bool oneLine = false;           ///< Shrinks on one line first, and wraps only when even that will not fit.
   bool colorTags = false;         ///< Never for what a player typed.
   std::vector<std::string> args;  ///< For the placeholders of a fixed text.
   std::optional<Color> edge;      ///< An outline, in place of the style's.

@@ -8,7 +8,7 @@ Draft BeforeOpenAdLayout() {
   auto [root, panel, body] = kit::Screen<UIBeforeOpenAd>({.background = "bg_0"});
   const Draft bar = kit::BarTrack({.width = 720, .tone = Tone::Gold});
   panel.img = kit::Part<Image>(bar, "bar");
-  panel.img->SetType(Image::Type::Filled);
+  bar.Add<FillImageProgressBar>().content = panel.img;
   body.Children({kit::Picture("logo").At(0, 330), bar.Pin(Anchor::Bottom, 0, 320)});
   return root;
 }

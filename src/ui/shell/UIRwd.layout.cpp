@@ -29,8 +29,9 @@ Draft RwdLayout() {
   panel.dailyChallengeMedalTemplate = RwdDailyChallengeMedalLayout;
   panel.rwdTreasureTourMedalTemplate = RwdTreasureTourMedalLayout;
 
+  // Opaque: the dialog that paid the prize stays below it, and its texts would read through the prize's own.
   root.Child(
-      kit::Dimmer(kit::palette::Dim.WithAlpha(0.93f)).With<Canvas>().Bind(panel.blockerCanvas).Bind(panel.cgBlocker));
+      kit::Dimmer(kit::palette::Dim.WithAlpha(1)).With<Canvas>().Bind(panel.blockerCanvas).Bind(panel.cgBlocker));
   body.With<CanvasGroup>()
       .Bind(panel.cgPanel)
       .Children({

@@ -77,6 +77,16 @@ TEST_F(TourScreensTest, AWeekIsPlayedToItsFirstMedalAndSummedUpWhenItTurns) {
   EXPECT_EQ(Tour().FirstLevel().Value(), 8);
 }
 
+TEST_F(TourScreensTest, AWeekWhoseBundleIsGoneIsSummedUpUnderTheTourName) {
+  PresetPlayer(30);
+  Start();
+  Tour().WeeksStarted().SetValue({{ThisWeek - 1, 18}});
+  Stop();
+  LaunchToMenu();
+  AwaitPopUp("UITreasureTourEnd");
+  EXPECT_THAT(Texts(), IsSupersetOf({TextOf("tt_title"), TextOf("tt_end_desc_0", 12, 0, TextOf("tt_title"))}));
+}
+
 TEST_F(TourScreensTest, AnOfflineChestPaysOnce) {
   PresetPlayer(10);
   Start();

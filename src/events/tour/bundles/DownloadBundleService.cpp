@@ -40,20 +40,6 @@ bool IsPlainFileName(std::string_view name) {
          std::ranges::all_of(name, plain);
 }
 
-/// Throws unless the text is an object of strings.
-IDownloadBundleService::Map ParseMap(std::string_view text) {
-  const Json json = Json::Parse(text);
-  IDownloadBundleService::Map map;
-  for (const auto& [key, file] : json.AsObject()) {
-    if (IsPlainFileName(file.AsString())) {
-      map[key] = file.AsString();
-    } else {
-      Log::Warning("The bundle map's entry {} is dropped: it is not a plain file name", key);
-    }
-  }
-  return map;
-}
-
 bool EnsureFolder() {
   try {
     if (Files().Exists(localBundlePath)) return true;
@@ -83,6 +69,19 @@ Task<> Store(std::string name, std::string bytes) {
 
 }  // namespace
 
+IDownloadBundleService::Map ParseBundleMap(std::string_view text) {
+  const Json json = Json::Parse(text);
+  IDownloadBundleService::Map map;
+  for (const auto& [key, file] : json.AsObject()) {
+    if (IsPlainFileName(file.AsString())) {
+      map[key] = file.AsString();
+    } else {
+      Log::Warning("The bundle map's entry {} is dropped: it is not a plain file name", key);
+    }
+  }
+  return map;
+}
+
 bool DownloadBundleService::AssetBundleExists(const std::string& name) {
   return EnsureFolder() && !damaged.contains(name) && Files().Exists(CachePath(name));
 }
@@ -92,7 +91,7 @@ void DownloadBundleService::LoadBundleMapFromLocal() {
   try {
     const auto text = Files().Read(CachePath(MapFile));
     if (!text) return;
-    bundleMap = ParseMap(*text);
+    bundleMap = ParseBundleMap(*text);
     Log::Info("map loaded from local");
   } catch (const std::exception& failure) {
     Log::Error("load local map failed: {}", failure.what());
@@ -103,7 +102,7 @@ Task<bool> DownloadBundleService::DownloadBundleMapAsync() {
   if (!EnsureFolder() || !IsOnline()) co_return false;
   try {
     const std::string text = co_await Fetch(std::string{MapFile}, MapLimits);
-    Map received = ParseMap(text);
+    Map received = ParseBundleMap(text);
     co_await Store(std::string{MapFile}, text);
     Log::Info("map downloaded and saved to local");
     bundleMap = std::move(received);

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <set>
+#include <string_view>
 
 #include "events/tour/bundles/IDownloadBundleService.h"
 
 namespace radever {
+
+/// Reads the text of the bundle map, which comes from the server. Throws unless it is an object of strings, and drops
+/// an entry whose name is not a plain file name.
+IDownloadBundleService::Map ParseBundleMap(std::string_view text);
 
 class DownloadBundleService final : public AbstractService, public IDownloadBundleService {
  public:

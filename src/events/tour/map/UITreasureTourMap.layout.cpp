@@ -25,11 +25,23 @@ Draft Landscape(UITreasureTourMap& panel) {
       });
 }
 
+/// Behind the landscape and as large as the screen, so that the eaves and the foot of the map go on past a notch or a
+/// rounded corner instead of leaving a strip of the backdrop there.
+Draft Bleed() {
+  return Draft{"Bleed"}.Stretch().Children({
+      kit::Picture("tour_eaves").Pin(Anchor::Top),
+      kit::Picture({}).Pin(Anchor::Bottom).With<TreasureTourMapBtmBg>(LoadSprite("tour_btm_bg")),
+  });
+}
+
 }  // namespace
 
 Draft TreasureTourMapLayout() {
   auto [root, panel, body] = kit::Screen<UITreasureTourMap>({.themed = true, .dimmed = true});
   panel.cellTemplate = TreasureTourMapCellLayout;
+  const Draft bleed = Bleed();
+  root.Child(bleed);
+  bleed->SetSiblingIndex(body->SiblingIndex());
   body.Children({
       Landscape(panel),
       WeekCountdownLayout().Anchored(Anchor::Top).At(0, -208).Bind(panel.goTimer),

@@ -39,7 +39,9 @@ void UITreasureTourEnd::Init(int week, int levelsPlayed) {
   const auto assets = SendCommand<CmdGetTreasureTourAssets>(week);
   medalCount = GetService<ITreasureTourService>().GetMedalCount(week);
   const auto& texts = GetService<ILocalizationService>();
-  const std::string title = WeekTitle(*this, assets.get(), "event");
+  // Without its bundle the week's own name is unknown, since the map gives only a file name; the summary then names
+  // the tour as the game does wherever it has no week's texts.
+  const std::string title = WeekTitle(*this, assets.get(), "tt_title");
   txtTitle->SetText(title);
   txtDesc->SetText(levelsPlayed <= 0 ? texts.Get("tt_end_desc_1", title)
                                      : texts.Get("tt_end_desc_0", levelsPlayed, medalCount, title));

@@ -1,0 +1,171 @@
+// The player bot's whole run with the screen drawn as a player sees it, one frame at a time: what each frame costs the
+// game's own thread, the driver apart, how many draw calls each screen takes, and how the memory grows over the
+// levels. It prints one "name value" line a figure; bench/table reads them.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "MeteredGpu.h"
+#include "engine/core/Failures.h"
+#include "engine/scene/Scene.h"
+#include "events/tour/ITreasureTourService.h"
+#include "soak/Soak.h"
+#include "support/GameTest.h"
+#include "support/PlayerBot.h"
+#include "ui/panels/AbstractUIPanel.h"
+#include "ui/panels/IUIService.h"
+#include "ui/shell/UILoading.h"
+
+namespace radever {
+namespace {
+
+using enum PlayerBot::Course;
+
+constexpr int DaysInWeek = 7;
+constexpr double SlowFrameMilliseconds = 16;
+
+/// A day's share of an amount that is spread evenly over some days.
+int Share(int amount, int day, int days) { return amount * (day + 1) / days - amount * day / days; }
+
+/// Of this process, in MiB, from a line of /proc/self/status such as "VmRSS:".
+double MemoryMiB(std::string_view field) {
+  std::ifstream status{"/proc/self/status"};
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  throw std::runtime_error(fmt::format("/proc/self/status has no {}", field));
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  const auto rank = static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+  std::ranges::nth_element(values, values.begin() + rank);
+  return values[rank];
+}
+
+class BotRun : public GameTest, private Driver::FrameWatch {
+ protected:
+  /// Starts the game, or starts it again that many days later, with every frame watched.
+  void LaunchWatched(int daysLater = 0) {
+    if (daysLater > 0) {
+      const DateTime morning = DateTime::Today().AddDays(daysLater).AddHours(9);
+      Stop();
+      options.clock = morning.Format("yyyy-MM-ddTHH:mm:ss");
+    }
+    Device().WrapGpu([this](std::unique_ptr<platform::Gpu> driver) {
+      auto metered = std::make_unique<MeteredGpu>(std::move(driver));
+      gpu = metered.get();
+      return metered;
+    });
+    gpu = nullptr;
+    Launch();
+    Drive().Watch(this);
+  }
+
+  void Print() const {
+    std::vector<double> frames;
+    int slow = 0;
+    for (const auto& [milliseconds, covered] : frameTimes) {
+      frames.push_back(milliseconds);
+      slow += !covered && milliseconds > SlowFrameMilliseconds;
+    }
+    const auto busiest = std::ranges::max_element(drawCalls, {}, &decltype(drawCalls)::value_type::second);
+    fmt::print("frames {}\n", frames.size());
+    fmt::print("frame_median_ms {:.4f}\n", Percentile(frames, 0.5));
+    fmt::print("frame_p99_ms {:.4f}\n", Percentile(frames, 0.99));
+    fmt::print("frame_max_ms {:.3f}\n", Percentile(frames, 1));
+    fmt::print("slow_frames {}\n", slow);
+    for (const auto& [where, milliseconds] : slowFrames) fmt::print("slow_frame {:.1f} {}\n", milliseconds, where);
+    if (busiest != drawCalls.end()) fmt::print("draw_calls_most {} {}\n", busiest->second, busiest->first);
+    for (const auto& [screen, calls] : drawCalls) fmt::print("draw_calls {} {}\n", calls, screen);
+  }
+
+  PlayerBot bot{*this};
+
+ private:
+  bool Covered() const {
+    if (Scene::Current().Root().Find("Splash")) return true;
+    const UILoading* cover = GetService<IUIService>().GetUI<UILoading>();
+    return cover && cover->IsShow();
+  }
+
+  /// The panel on top, and what is shown beside the stack.
+  std::string Screen() const {
+    const auto& ui = GetService<IUIService>();
+    std::string screen = TopPanel();
+    const auto stack = ui.StackedPanels();
+    for (const AbstractUIPanel* panel : ui.LoadedPanels()) {
+      if (panel->IsShow() && std::ranges::find(stack, panel) == stack.end()) screen += " + " + panel->ClassName();
+    }
+    return screen;
+  }
+
+  void BeginFrame() override {
+    coveredAtStart = Covered();
+    if (gpu) gpu->ResetCounts();
+    start = MeteredGpu::ThreadNanoseconds();
+  }
+
+  void EndFrame(bool drew) override {
+    const std::int64_t spent = MeteredGpu::ThreadNanoseconds() - start - (gpu ? gpu->DriverNanoseconds() : 0);
+    const double milliseconds = static_cast<double>(spent) / 1e6;
+    const bool covered = coveredAtStart || Covered();
+    frameTimes.emplace_back(milliseconds, covered);
+    if (!covered && milliseconds > SlowFrameMilliseconds) slowFrames.emplace_back(Screen(), milliseconds);
+    if (drew && gpu) {
+      int& most = drawCalls[Screen()];
+      most = std::max(most, gpu->DrawCalls());
+    }
+  }
+
+  MeteredGpu* gpu = nullptr;
+  std::int64_t start = 0;
+  bool coveredAtStart = false;
+  std::vector<std::pair<double, bool>> frameTimes;
+  std::vector<std::pair<std::string, double>> slowFrames;
+  std::map<std::string, int> drawCalls;
+};
+
+TEST_F(BotRun, EveryCourse) {
+  constexpr int FirstLevels = 10;
+  const int normal = SoakSetting("RADEVER_BENCH_NORMAL", 200);
+  const int hard = SoakSetting("RADEVER_BENCH_HARD", 20);
+  const int daily = SoakSetting("RADEVER_BENCH_DAILY", 30);
+  const int days = SoakSetting("RADEVER_BENCH_DAYS", 30);
+  const int tour = SoakSetting("RADEVER_BENCH_TOUR", ITreasureTourService::WeekNodeCount);
+  ASSERT_GT(normal, std::max(FirstLevels, ITreasureTourService::UnlockedLevel)) << "The tour opens after level 20";
+
+  // The Normal levels in one sitting, so that what the memory does is the game's alone.
+  LaunchWatched();
+  bot.FinishTutorial();
+  bot.Win(Normal, FirstLevels);
+  fmt::print("rss_level_{}_mib {:.1f}\n", FirstLevels, MemoryMiB("VmRSS:"));
+  bot.Win(Normal, normal - FirstLevels);
+  fmt::print("rss_level_{}_mib {:.1f}\n", normal, MemoryMiB("VmRSS:"));
+  fmt::print("peak_rss_mib {:.1f}\n", MemoryMiB("VmHWM:"));
+
+  for (int day = 0; day < days; ++day) {
+    bot.GoToMenu();
+    LaunchWatched(1);
+    bot.Win(Hard, Share(hard, day, days));
+    bot.Win(Daily, Share(daily, day, days));
+    ASSERT_EQ(Failures::Count(), 0) << "On day " << day;
+    log.Clear();
+  }
+  const int tourDays = std::min(tour, DaysInWeek);
+  for (int day = 0; day < tourDays; ++day) {
+    bot.GoToMenu();
+    LaunchWatched(1);
+    bot.Win(Tour, Share(tour, day, tourDays));
+    ASSERT_EQ(Failures::Count(), 0) << "On tour day " << day;
+    log.Clear();
+  }
+  bot.GoToMenu();
+  Print();
+}
+
+}  // namespace
+}  // namespace radever

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Gpu.h"
+
+namespace radever {
+
+/// Stands between the game and the GPU, and counts what the driver costs the calling thread: its CPU time inside
+/// each call, and the draw calls.
+class MeteredGpu final : public platform::Gpu {
+ public:
+  explicit MeteredGpu(std::unique_ptr<platform::Gpu> driver) : driver(std::move(driver)) {}
+
+  /// The CPU time of this thread, in nanoseconds.
+  static std::int64_t ThreadNanoseconds();
+
+  std::int64_t DriverNanoseconds() const { return driverNanoseconds; }
+  int DrawCalls() const { return drawCalls; }
+  void ResetCounts() { driverNanoseconds = 0, drawCalls = 0; }
+
+  TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) override;
+  void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override;
+  void DestroyTexture(TextureId texture) override;
+  void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) override;
+  void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) override;
+  void Draw(const Batch& batch) override;
+  std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override;
+
+ private:
+  /// Adds the time of its own life to the driver's.
+  class Timed {
+   public:
+    explicit Timed(MeteredGpu& gpu) : gpu(gpu), start(ThreadNanoseconds()) {}
+    ~Timed() { gpu.driverNanoseconds += ThreadNanoseconds() - start; }
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+
+   private:
+    MeteredGpu& gpu;
+    std::int64_t start;
+  };
+
+  std::unique_ptr<platform::Gpu> driver;
+  std::int64_t driverNanoseconds = 0;
+  int drawCalls = 0;
+};
+
+}  // namespace radever
