@@ -23,7 +23,7 @@ Vec2 SizeOf(Texture& texture) { return Vec2(texture.Width(), texture.Height()); 
 
 std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
   const float alpha = Clamp01(color.a) * 255;
-  const auto byte = [alpha](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+  const auto byte = [alpha](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * alpha)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 

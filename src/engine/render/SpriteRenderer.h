@@ -19,7 +19,6 @@ class SpriteRenderer final : public WorldDrawable {
 
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite value);
-  void SetSize(Vec2 value);
 
  private:
   void BuildMesh(Mesh& mesh) override;

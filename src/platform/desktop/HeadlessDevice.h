@@ -8,6 +8,7 @@
 #include "platform/desktop/HeadlessWindow.h"
 #include "platform/desktop/ScriptedGallery.h"
 #include "platform/desktop/ScriptedNotifications.h"
+#include "platform/desktop/SeededEntropy.h"
 #include "platform/desktop/SilentSpeaker.h"
 
 namespace radever::platform {
