@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/render/Renderer.h"
 #include "screens/ScreenTour.h"
 #include "screens/Sheet.h"
 
@@ -24,7 +25,8 @@ class ContactSheet : public ScreenTour {};
 
 // tools/contact-sheet names the file, the screen, the background and the language; by default it is a phone in
 // English by the lake, and the sheet lands in the test's own folder. Beside the sheet, a folder of the same name holds
-// each stop at full size, numbered as in the index.
+// each stop at full size, numbered as in the index. Each line of the index gives a stop's number, the draw calls of its
+// picture and its name.
 TEST_F(ContactSheet, ShowsEveryStopOfTheWalkInOrder) {
   const auto screen = Screens().find(Setting("RADEVER_SHEET_SCREEN", "phone"));
   ASSERT_NE(screen, Screens().end()) << "The screens are phone, notch, tablet and wide";
@@ -44,7 +46,7 @@ TEST_F(ContactSheet, ShowsEveryStopOfTheWalkInOrder) {
       static_cast<LanguageEnum>(language),
       [&](const std::string& stop) {
         shots.push_back(Capture());
-        index << shots.size() << ' ' << stop << '\n';
+        index << shots.size() << ' ' << Engine::Current().Renderer().DrawCalls() << ' ' << stop << '\n';
         const auto name = fullSize / fmt::format("{:02}-{}.png", shots.size(), stop);
         std::ofstream(name, std::ios::binary) << Device().Pictures().EncodePng(shots.back());
       },
