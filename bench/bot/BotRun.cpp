@@ -131,11 +131,12 @@ class BotRun : public GameTest, private Driver::FrameWatch {
 
 TEST_F(BotRun, EveryCourse) {
   constexpr int FirstLevels = 10;
-  const int normal = SoakSetting("RADEVER_BENCH_NORMAL", 200);
-  const int hard = SoakSetting("RADEVER_BENCH_HARD", 20);
-  const int daily = SoakSetting("RADEVER_BENCH_DAILY", 30);
-  const int days = SoakSetting("RADEVER_BENCH_DAYS", 30);
-  const int tour = SoakSetting("RADEVER_BENCH_TOUR", ITreasureTourService::WeekNodeCount);
+  const int normal = SoakSetting("RADEVER_BENCH_NORMAL", 200, 200);
+  const int hard = SoakSetting("RADEVER_BENCH_HARD", 20, 20);
+  const int daily = SoakSetting("RADEVER_BENCH_DAILY", 30, 30);
+  const int days = SoakSetting("RADEVER_BENCH_DAYS", 30, 30);
+  const int tour =
+      SoakSetting("RADEVER_BENCH_TOUR", ITreasureTourService::WeekNodeCount, ITreasureTourService::WeekNodeCount);
   ASSERT_GT(normal, std::max(FirstLevels, ITreasureTourService::UnlockedLevel)) << "The tour opens after level 20";
 
   // The Normal levels in one sitting, so that what the memory does is the game's alone.
