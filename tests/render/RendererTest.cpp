@@ -162,6 +162,24 @@ TEST_F(RendererTest, ACameraRendersItsLayersIntoATargetWhichBlursAlongOneAxisAPa
   EXPECT_THROW(renderer.Blit(sharp.GetTexture(), blurred, blur, 2), std::invalid_argument);
 }
 
+// The driver draws on threads of its own; only a shown frame waits for them, so a frame that is never shown leaves
+// them ever further behind.
+TEST_F(RendererTest, AWatchedRunShowsEachFrameThatDrewAndNoOther) {
+  struct Drawn final : Driver::FrameWatch {
+    void BeginFrame() override {}
+    void EndFrame(bool drew) override { frames += drew; }
+    int frames = 0;
+  } drawn;
+  Node& node = Instantiate(Square(Red));
+  Drive().Watch(&drawn);
+  Frames(3);
+  node.Require<SpriteRenderer>().SetAlpha(0.5f);
+  Frames(3);
+  Drive().Watch(nullptr);
+  EXPECT_EQ(drawn.frames, 2);
+  EXPECT_EQ(device.PresentedFrames(), drawn.frames);
+}
+
 TEST(MeshTest, SlicedBordersKeepTheirShapeInASmallArea) {
   const Sprite frame{{.extent = {100, 100}, .size = {50, 50}, .border = Insets::All(20)}};
   Mesh mesh;
