@@ -42,6 +42,10 @@ class VUpdating : public IVComponent {
   }
 
   Action onUpdate;
+
+ private:
+  VUpdating() = default;
+  friend Widget;
 };
 
 /// A widget whose text, at first its name, can be changed.

@@ -6,9 +6,6 @@ namespace radever {
 template <class T>
 class Singleton {
  public:
-  Singleton(const Singleton&) = delete;
-  Singleton& operator=(const Singleton&) = delete;
-
   static T& I() {
     static T instance;
     return instance;
@@ -17,8 +14,13 @@ class Singleton {
   static void Init() { I(); }
 
  protected:
-  Singleton() = default;
   ~Singleton() = default;
+
+ private:
+  Singleton() = default;
+  Singleton(const Singleton&) = delete;
+  Singleton& operator=(const Singleton&) = delete;
+  friend T;
 };
 
 }  // namespace radever

@@ -117,7 +117,7 @@ TEST_F(LifetimeTest, AFrameTakesItsStepsInOrder) {
   StepProbe& probe = Scene::CreateNode("a").Add<StepProbe>(trace);
   probe.StartRoutine(probe.NoteNextFrame("routine")).Forget();
   probe.NoteNextFrame("task").Forget();
-  tween::DelayedCall(probe, 0, [this] { trace.push_back("tween"); });
+  Sequence{probe}.InsertCallback(0, [this] { trace.push_back("tween"); });
   Scene::Current().AtEndOfFrame([this] { trace.push_back("end of frame"); });
   Frames();
   EXPECT_THAT(trace, ElementsAre("start", "task", "update", "routine", "tween", "animate", "late", "end of frame"));

@@ -60,6 +60,40 @@ TEST_F(RendererTest, GroupsFadeAndClipTogether) {
   }
 }
 
+TEST_F(RendererTest, WhatAClipLeavesWholeSharesDrawCallsWithWhatIsAroundIt) {
+  const Sprite white = Plain();
+  const auto square = [&](Color color, Vec2 at) {
+    return Draft{}.At(at.x, at.y).With<SpriteRenderer>({.sprite = white, .color = color, .size = Vec2{1}});
+  };
+  // A clipped list of rows, each with a clipped label, between two pictures that nothing clips.
+  const auto clipped = [](Vec2 size, Vec2 at) {
+    return Draft{}.Size(size.x, size.y).At(at.x, at.y).With<DrawGroup>({.clips = true});
+  };
+  Instantiate(square(Blue, {0, -4}));
+  Node& list = Instantiate(clipped({4, 4}, {0, 1})
+                               .Children({
+                                   square(Red, {-1, 1}),
+                                   clipped({2, 2}, {1, 1}).Child(square(Blue, {0, 0})),
+                                   square(Red, {-1, -1}),
+                                   clipped({2, 2}, {1, -1}).Child(square(Blue, {0, 0})),
+                               }));
+  Instantiate(square(Blue, {0, 4}));
+
+  Snapshot shot;
+  EXPECT_THAT(shot.At({-1, 2}), Is(Red));
+  EXPECT_THAT(shot.At({1, 0}), Is(Blue));
+  EXPECT_EQ(Renderer::Current().DrawCalls(), 1);
+
+  // A row that leaves the list is cut at its edge, and what follows is not.
+  list.Child(2).SetLocalPosition(Vec3{-1, -2, 0});
+  shot = {};
+  EXPECT_THAT(shot.At({-1, -0.8f}), Is(Red));
+  EXPECT_THAT(shot.At({-1, -1.2f}), Is(Color::Black()));
+  EXPECT_THAT(shot.At({1, 0}), Is(Blue));
+  EXPECT_THAT(shot.At({0, 4}), Is(Blue));
+  EXPECT_EQ(Renderer::Current().DrawCalls(), 3);
+}
+
 TEST_F(RendererTest, TexturesAndAdditiveLightShareDrawCalls) {
   const std::array colors{Red, Blue, Color{0, 1, 0}, Color{1, 1, 0}, Color{0, 1, 1}};
   const auto place = [](int number) { return Vec2{0, number - 3}; };
@@ -126,6 +160,24 @@ TEST_F(RendererTest, ACameraRendersItsLayersIntoATargetWhichBlursAlongOneAxisAPa
     EXPECT_EQ(shot.At({0, 3.1f}).r > 0.2f, pass == 1);
   }
   EXPECT_THROW(renderer.Blit(sharp.GetTexture(), blurred, blur, 2), std::invalid_argument);
+}
+
+// The driver draws on threads of its own; only a shown frame waits for them, so a frame that is never shown leaves
+// them ever further behind.
+TEST_F(RendererTest, AWatchedRunShowsEachFrameThatDrewAndNoOther) {
+  struct Drawn final : Driver::FrameWatch {
+    void BeginFrame() override {}
+    void EndFrame(bool drew) override { frames += drew; }
+    int frames = 0;
+  } drawn;
+  Node& node = Instantiate(Square(Red));
+  Drive().Watch(&drawn);
+  Frames(3);
+  node.Require<SpriteRenderer>().SetAlpha(0.5f);
+  Frames(3);
+  Drive().Watch(nullptr);
+  EXPECT_EQ(drawn.frames, 2);
+  EXPECT_EQ(device.PresentedFrames(), drawn.frames);
 }
 
 TEST(MeshTest, SlicedBordersKeepTheirShapeInASmallArea) {

@@ -1,10 +1,11 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
+#include "engine/render/Renderer.h"
 #include "screens/ScreenTour.h"
+#include "screens/Sheet.h"
 
 namespace radever {
 namespace {
@@ -20,37 +21,12 @@ const std::map<std::string, TourScreen, std::less<>>& Screens() {
   return screens;
 }
 
-std::string Setting(const char* variable, std::string_view otherwise) {
-  const char* given = std::getenv(variable);
-  return given && *given ? given : std::string{otherwise};
-}
-
-/// Lays the pictures out in rows, each shrunk to a quarter, on a dark ground.
-platform::Picture Compose(const platform::Pictures& pictures, const std::vector<platform::Picture>& shots) {
-  constexpr int Columns = 6;
-  constexpr int Gap = 12;
-  const int width = shots.at(0).width / 4;
-  const int height = shots.at(0).height / 4;
-  const int rows = (static_cast<int>(shots.size()) + Columns - 1) / Columns;
-  platform::Picture sheet{.width = Gap + Columns * (width + Gap), .height = Gap + rows * (height + Gap)};
-  sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0x20);
-  for (std::size_t i = 0; i < shots.size(); ++i) {
-    const platform::Picture small = pictures.Scale(shots[i], width, height);
-    const int left = Gap + static_cast<int>(i % Columns) * (width + Gap);
-    const int top = Gap + static_cast<int>(i / Columns) * (height + Gap);
-    for (int y = 0; y < height; ++y) {
-      std::memcpy(&sheet.rgba[(static_cast<std::size_t>(top + y) * sheet.width + left) * 4],
-                  &small.rgba[static_cast<std::size_t>(y) * width * 4], static_cast<std::size_t>(width) * 4);
-    }
-  }
-  return sheet;
-}
-
 class ContactSheet : public ScreenTour {};
 
 // tools/contact-sheet names the file, the screen, the background and the language; by default it is a phone in
 // English by the lake, and the sheet lands in the test's own folder. Beside the sheet, a folder of the same name holds
-// each stop at full size, numbered as in the index.
+// each stop at full size, numbered as in the index. Each line of the index gives a stop's number, the draw calls of its
+// picture and its name.
 TEST_F(ContactSheet, ShowsEveryStopOfTheWalkInOrder) {
   const auto screen = Screens().find(Setting("RADEVER_SHEET_SCREEN", "phone"));
   ASSERT_NE(screen, Screens().end()) << "The screens are phone, notch, tablet and wide";
@@ -70,13 +46,13 @@ TEST_F(ContactSheet, ShowsEveryStopOfTheWalkInOrder) {
       static_cast<LanguageEnum>(language),
       [&](const std::string& stop) {
         shots.push_back(Capture());
-        index << shots.size() << ' ' << stop << '\n';
+        index << shots.size() << ' ' << Engine::Current().Renderer().DrawCalls() << ' ' << stop << '\n';
         const auto name = fullSize / fmt::format("{:02}-{}.png", shots.size(), stop);
         std::ofstream(name, std::ios::binary) << Device().Pictures().EncodePng(shots.back());
       },
       seenOn);
 
-  const platform::Picture sheet = Compose(Device().Pictures(), shots);
+  const platform::Picture sheet = Compose(Device().Pictures(), shots, 6, 4);
   std::ofstream(file, std::ios::binary) << Device().Pictures().EncodePng(sheet);
   EXPECT_EQ(Device().Pictures().Load(file.string(), std::max(sheet.width, sheet.height)).width, sheet.width);
   EXPECT_GE(shots.size(), 40u);

@@ -195,8 +195,12 @@ TEST_F(KillTest, AGameKilledAtAnyMomentStartsAgainWithAllItWonAndPaysNothingTwic
       DateTime::FromIso8601(FirstMorning)->AddHours(kills * HoursBetweenStarts).Format("yyyy-MM-ddTHH:mm:ss");
   LaunchToMenu();
   EXPECT_EQ(GetService<INormalLevelService>().CurrentLevel().Value(), std::get<int>(saved.at("CurrentNormalLevel")));
+  // On its way to the menu the start may collect what a new day offers; what it shows is what it holds, and a claim
+  // met before still pays what it paid then.
+  const Values& held = Store().All();
   EXPECT_EQ(GetService<IPropDataService>().Hint().Value() + GetService<IPropDataService>().Shuffle().Value(),
-            Wealth(saved));
+            Wealth(held));
+  Check(held, "on the menu of the last start");
   bot.Win(Normal);
   RecordProperty("levels", GetService<INormalLevelService>().CurrentLevel().Value());
 }

@@ -19,7 +19,10 @@ void Driver::Frames(int count) {
       continue;
     }
     watch->BeginFrame();
-    watch->EndFrame(engine.Frame(seconds, Engine::Drawing::WhenChanged));
+    const bool drew = engine.Frame(seconds, Engine::Drawing::WhenChanged);
+    watch->EndFrame(drew);
+    // As the game's own loop does, and outside the watched time: the wait is the driver's.
+    if (drew) device.Present();
   }
 }
 

@@ -13,7 +13,8 @@ void Drive(const platform::Options& options) {
   App app(device);
   Driver driver(device, app.Engine());
   for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);) {
-    std::cout << Answer(driver, line) << std::endl;
+    // A script waits for each answer before it sends its next line.
+    std::cout << Answer(driver, line) << '\n' << std::flush;
   }
   driver.Close();
 }

@@ -69,6 +69,7 @@ std::vector<Level> FindLevels(std::span<const Plan> plans, int threads) {
   std::vector<Level> levels(plans.size());
   std::atomic<std::size_t> next = 0;
   std::vector<std::jthread> workers;
+  workers.reserve(static_cast<std::size_t>(std::max(threads, 0)));
   for (int i = 0; i < threads; ++i) {
     workers.emplace_back([&] {
       for (std::size_t index = next++; index < plans.size(); index = next++) levels[index] = FindLevel(plans[index]);

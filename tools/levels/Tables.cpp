@@ -108,7 +108,7 @@ std::string Lines(const Element& rows) {
 }
 
 std::string Notation(const Move& move) {
-  const std::string cell = fmt::format("{:x}{:x}", move.from.x, move.from.y);
+  std::string cell = fmt::format("{:x}{:x}", move.from.x, move.from.y);
   if (move.IsTap()) return cell;
   const char heading = move.direction.x != 0 ? (move.direction.x > 0 ? 'R' : 'L') : (move.direction.y > 0 ? 'U' : 'D');
   return fmt::format("{}{}{:x}", cell, heading, move.distance);

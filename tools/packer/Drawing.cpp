@@ -81,6 +81,7 @@ std::vector<Drawing> ReadSource(const fs::path& source, const fs::path& library,
   for (xmlNode* child : xml::Children(root)) (xml::Name(child) == "sprite" ? sprites : definitions).push_back(child);
   const std::string common = shared + SerializeAll(definitions);
   std::vector<Drawing> drawings;
+  drawings.reserve(sprites.size());
   for (xmlNode* sprite : sprites) drawings.push_back(ReadDrawing(sprite, root, source, common));
   return drawings;
 }

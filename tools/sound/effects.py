@@ -45,13 +45,20 @@ def ribs(score, seconds, at=0.0):
     return score.hit(BREATH, 72, at, 90, seconds)
 
 
+def fold(score, seconds):
+    """The ribs of a fan closing quicker and quicker, and the snap as it shuts."""
+    for rib in range(9):
+        score.hit(DRUMS, CLAVES, seconds * (1 - ((9 - rib) / 9) ** 1.5), 44 - 2 * rib)
+    return score.hit(WOODBLOCK, 60, seconds, 96)
+
+
 EFFECTS = {
     # Buttons and panels
     "btn_click": Effect(0.14, FAINT, dry().hit(WOODBLOCK, 67, velocity=80).run(MARIMBA, "5", 0, velocity=(70, 70))),
     "panel_pop": Effect(0.35, FAINT, dry().run(KALIMBA, "5, 2", 0.055, velocity=(70, 90))),
     "layer_in": Effect(0.6, FAINT, hall().run(HARP, "1, 5, 1", 0.045).hit(BREATH, 66, velocity=70, length=0.2)),
     "fan_in": Effect(0.9, SOFT, ribs(hall().run(KOTO, "5,, 6,, 1, 2, 3, 5,", 0.05, velocity=(64, 84)), 0.3)),
-    "fan_out": Effect(0.9, SOFT, ribs(hall().run(KOTO, "1 6, 5, 3, 2, 1,", 0.05, velocity=(80, 60)), 0.3)),
+    "fan_out": Effect(0.7, SOFT, fold(dry().run(PIZZICATO, "3 1 6, 5, 3,", 0.04, 0, (80, 60), -1), 0.22)),
     "progress_add": Effect(0.5, SOFT, dry().run(XYLOPHONE, "1 2 3 5", 0.05, velocity=(60, 90))),
     "ding": Effect(0.9, SOFT, hall().run(GLOCKENSPIEL, "5", 0)),
 
@@ -90,6 +97,6 @@ EFFECTS = {
     "rank_tile_show": Effect(0.45, SOFT, dry().run(MARIMBA, "1 3 6", 0.045)),
     "rank_tile_bling": Effect(0.8, SOFT, hall().run(CELESTA, "3' 5' 3' 6'", 0.045)),
     "rank_scale_up": Effect(0.65, SOFT, hall().run(HARP, "3, 5, 6, 1 2 3 5", 0.04, velocity=(66, 96))),
-    "rank_scroll": Effect(0.07, FAINT, dry().hit(WOODBLOCK, 86)),
+    "rank_scroll": Effect(0.07, FAINT, dry().hit(XYLOPHONE, 91, velocity=84)),
     "rank_scale_down": Effect(0.7, SOFT, dry().run(HARP, "5 3 2 1 6,", 0.04).hit(TAIKO, 58, 0.2, 84)),
 }

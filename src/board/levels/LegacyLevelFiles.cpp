@@ -53,6 +53,7 @@ std::vector<Vec3> OLevelConfig0::LoadPos(IAssetLoader& assets, std::string_view 
   const std::vector<int> ys = TakeList(text);
 
   std::vector<Vec3> points;
+  points.reserve(layers.size());
   for (std::size_t i = 0; i < layers.size(); ++i) points.emplace_back(xs.at(i) * 0.5, ys.at(i) * 0.5, layers[i]);
   return points;
 }

@@ -61,7 +61,10 @@ class BoardGrid {
   bool operator==(const BoardGrid&) const = default;
 
  private:
-  std::size_t IndexOf(Vec2i cell) const { return static_cast<std::size_t>(cell.x * rows + cell.y); }
+  std::size_t IndexOf(Vec2i cell) const {
+    const int index = cell.x * rows + cell.y;
+    return static_cast<std::size_t>(index);
+  }
 
   int columns = 0;
   int rows = 0;

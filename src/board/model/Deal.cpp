@@ -11,6 +11,7 @@ constexpr int TilesPerFace = 4;
 
 std::vector<int> ListFaces(int count, int firstFace) {
   std::vector<int> faces;
+  faces.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) faces.push_back((firstFace - 1 + i / TilesPerFace) % TileConst::LastFace + 1);
   return faces;
 }

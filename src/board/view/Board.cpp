@@ -206,6 +206,7 @@ void Board::OnTilesPreClamped(const TilesPreClampedEvent& event) {
 
 void Board::OnStartMultiPair(const StartMultiPairEvent& event) {
   std::vector<Vec2> screenPoints;
+  screenPoints.reserve(event.tilesCanPair.size());
   for (const TileData& partner : event.tilesCanPair) {
     screenPoints.push_back(Camera::WorldToScreen(tileMap.at(partner.uniqueId)->GetNode().Position()));
   }

@@ -15,11 +15,8 @@ class AudioSource final : public Component {
   const AudioClip& Clip() const { return clip; }
   /// Another clip ends the sound under way.
   void SetClip(AudioClip value);
-  float Volume() const { return settings.volume; }
   void SetVolume(float volume);
-  float Pitch() const { return settings.pitch; }
   void SetPitch(float pitch);
-  bool Loops() const { return settings.loop; }
   void SetLoop(bool loop);
 
   /// From the start, or from where it was paused. Without a clip nothing plays.

@@ -83,7 +83,8 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Prewarm() {
-  for (float time = 0; time < effect.lifetime.max; time += PrewarmStep) Step(PrewarmStep);
+  const auto steps = static_cast<int>(std::ceil(effect.lifetime.max / PrewarmStep));
+  for (int step = 0; step < steps; ++step) Step(PrewarmStep);
 }
 
 void ParticleSystem::Step(float seconds) {

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cmath>
+
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -19,11 +21,28 @@ Gpu::Area ToArea(const Rect& rect) {
   return {low.x, low.y, RoundToInt(rect.Max().x) - low.x, RoundToInt(rect.Max().y) - low.y};
 }
 
+/// The pixels that a drawing within the rectangle can touch.
+Gpu::Area Touched(const Rect& rect) {
+  const Vec2i low{static_cast<int>(std::floor(rect.min.x)), static_cast<int>(std::floor(rect.min.y))};
+  return {low.x, low.y, static_cast<int>(std::ceil(rect.Max().x)) - low.x,
+          static_cast<int>(std::ceil(rect.Max().y)) - low.y};
+}
+
+bool Contains(const Gpu::Area& outer, const Gpu::Area& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+Gpu::Area Union(const Gpu::Area& a, const Gpu::Area& b) {
+  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
 Vec2 SizeOf(Texture& texture) { return Vec2(texture.Width(), texture.Height()); }
 
 std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
   const float alpha = Clamp01(color.a) * 255;
-  const auto byte = [alpha](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+  const auto byte = [alpha](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * alpha)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
@@ -43,12 +62,13 @@ void DrawList::Begin(Vec2 targetSize) {
 }
 
 void DrawList::Add(const Item& item) {
-  const Vec2 covered = item.toPixels.BoxAround(item.bounds).Intersection(item.clip).size;
+  const Rect box = item.toPixels.BoxAround(item.bounds);
+  const Vec2 covered = box.Intersection(item.clip).size;
   const float area = covered.x * covered.y;
   if (!(area > 0)) return;
 
   Texture& texture = item.mesh.texture ? *item.mesh.texture : *white;
-  Batch& batch = BatchFor(item, texture, area > largeArea);
+  Batch& batch = BatchFor(item, texture, area > largeArea, Touched(box));
   const size_t slot = batch.SlotOf(texture);
   if (slot == batch.textureCount) batch.textures[batch.textureCount++] = &texture;
 
@@ -60,15 +80,24 @@ void DrawList::Add(const Item& item) {
   AddVertices(item, texture, slot);
 }
 
-DrawList::Batch& DrawList::BatchFor(const Item& item, Texture& texture, bool large) {
+DrawList::Batch& DrawList::BatchFor(const Item& item, Texture& texture, bool large, const Gpu::Area& touched) {
   const Gpu::Area clip = ToArea(item.clip);
+  // A clip that cuts nothing off can be traded for another that cuts nothing off either: lists and labels clipped to
+  // their frames then share the draw calls of what is around them.
+  const bool whole = Contains(clip, touched);
   const bool plain = item.material.Shader() == Material::Default;
   const size_t limit = plain && !large ? Gpu::TextureSlots : 1;
   if (plain && !batches.empty()) {
     Batch& last = batches.back();
     const size_t sharedLimit = std::min(limit, last.textureLimit);
     const size_t needed = std::max(last.textureCount, last.SlotOf(texture) + 1);
-    if (!last.material && last.clip == clip && needed <= sharedLimit) {
+    const bool sameClip = last.clip == clip;
+    const bool fitsLast = whole && Contains(last.clip, touched);
+    const bool lastFits = last.whole && Contains(clip, last.touched);
+    if (!last.material && needed <= sharedLimit && (sameClip || fitsLast || lastFits)) {
+      if (!sameClip && !fitsLast) last.clip = clip;
+      last.whole = last.whole && Contains(last.clip, touched);
+      last.touched = Union(last.touched, touched);
       last.textureLimit = sharedLimit;
       return last;
     }
@@ -77,6 +106,8 @@ DrawList::Batch& DrawList::BatchFor(const Item& item, Texture& texture, bool lar
   const Vec2 extent = item.mesh.spriteArea.size / SizeOf(texture);
   return batches.emplace_back(Batch{.firstIndex = indices.size(),
                                     .clip = clip,
+                                    .touched = touched,
+                                    .whole = whole,
                                     .material = plain ? nullptr : &item.material,
                                     .pass = item.pass,
                                     .spriteRect = {origin.x, origin.y, extent.x, extent.y},

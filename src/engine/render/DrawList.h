@@ -42,6 +42,10 @@ class DrawList {
     size_t firstIndex = 0;
     size_t indexCount = 0;
     platform::Gpu::Area clip;
+    /// The pixels that its meshes can touch, clip apart.
+    platform::Gpu::Area touched;
+    /// Whether the clip cuts nothing off any of its meshes.
+    bool whole = true;
     /// Null for the default shader.
     const Material* material = nullptr;
     int pass = 0;
@@ -53,7 +57,7 @@ class DrawList {
     size_t SlotOf(const Texture& texture) const;
   };
 
-  Batch& BatchFor(const Item& item, Texture& texture, bool large);
+  Batch& BatchFor(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& touched);
   void AddVertices(const Item& item, Texture& texture, size_t slot);
 
   std::shared_ptr<Texture> white;

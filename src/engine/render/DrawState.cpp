@@ -4,12 +4,6 @@
 
 namespace radever {
 
-SortingLayer SortingLayerNamed(std::string_view name) {
-  if (name == "Background") return SortingLayer::Background;
-  if (name == "UI") return SortingLayer::UI;
-  return name == "Blocker" ? SortingLayer::Blocker : SortingLayer::Default;
-}
-
 DrawState DrawState::Of(const Node& node) {
   DrawState state = node.Parent() ? Of(*node.Parent()) : DrawState{};
   state.Enter(node);

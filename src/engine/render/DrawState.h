@@ -14,7 +14,6 @@ class Node;
 enum class SortingLayer : uint8_t { Background, Default, UI, Blocker };
 
 /// "Background", "Default", "UI" or "Blocker"; any other name is the default layer.
-SortingLayer SortingLayerNamed(std::string_view name);
 
 /// A place in the one order of the whole scene: layer, then order, then depth. The greater is drawn later, in front,
 /// and is hit first. Among equals the later node of the hierarchy is in front.

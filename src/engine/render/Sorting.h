@@ -17,11 +17,9 @@ class Sorting : public Component {
   Sorting() = default;
   explicit Sorting(Options options) : options{options} {}
 
-  SortingLayer GetSortingLayer() const { return options.layer; }
   void SetSortingLayer(SortingLayer layer);
   int SortingOrder() const { return options.order; }
   void SetSortingOrder(int order);
-  bool OverrideSorting() const { return options.overrides; }
   void SetOverrideSorting(bool on);
 
   void Influence(DrawState& state) const final;

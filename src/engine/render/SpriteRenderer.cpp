@@ -12,10 +12,6 @@ void SpriteRenderer::SetSprite(Sprite value) {
   if (std::exchange(sprite, value) != value) SetMeshDirty();
 }
 
-void SpriteRenderer::SetSize(Vec2 value) {
-  if (std::exchange(size, value) != value) SetMeshDirty();
-}
-
 void SpriteRenderer::BuildMesh(Mesh& mesh) {
   if (!sprite) return;
   const Vec2 extent = size.value_or(sprite.Size());

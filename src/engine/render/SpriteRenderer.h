@@ -19,7 +19,6 @@ class SpriteRenderer final : public WorldDrawable {
 
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite value);
-  void SetSize(Vec2 value);
   Texture* GetTexture() const override { return sprite ? sprite.GetTexture().get() : nullptr; }
 
  private:

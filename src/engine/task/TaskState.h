@@ -18,7 +18,6 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
 
   void BindTo(const Tracked& object);
   bool IsDone() const { return done; }
-  bool HasFailed() const { return error != nullptr; }
 
   void Fail(std::exception_ptr failure) { error = std::move(failure); }
   /// Marks the task done and resumes those that await it.

@@ -44,7 +44,6 @@ class Animator : public Component {
   void Replay() { Enter(current); }
   /// Setting a flag enters its state; clearing it goes back to the first.
   void SetBool(std::string_view parameter, bool on);
-  float Speed() const { return speed; }
   void SetSpeed(float value) { speed = value; }
 
  protected:

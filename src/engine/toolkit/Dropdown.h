@@ -16,7 +16,6 @@ class Text;
 /// it; a click anywhere else only closes the list.
 class Dropdown : public Control {
  public:
-  const std::vector<std::string>& Choices() const { return choices; }
   /// Also refreshes the caption.
   void SetChoices(std::vector<std::string> labels);
 

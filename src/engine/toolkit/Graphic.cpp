@@ -6,10 +6,7 @@ namespace radever {
 
 Graphic::Graphic(Color color, bool raycastTarget) : raycastTarget(raycastTarget) { SetColor(color); }
 
-Rect Graphic::HitRect() const {
-  const Rect rect = GetNode().LocalRect();
-  return {rect.min - raycastPadding, rect.size + 2 * raycastPadding};
-}
+Rect Graphic::HitRect() const { return GetNode().LocalRect(); }
 
 void Graphic::BuildMesh(Mesh& mesh) {
   Populate(mesh);

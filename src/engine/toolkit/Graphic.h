@@ -11,8 +11,6 @@ class Graphic : public Drawable, public RaycastTarget {
   /// Whether it stops the pointer, however transparent it is.
   bool IsRaycastTarget() const final { return raycastTarget; }
   void SetRaycastTarget(bool on) { raycastTarget = on; }
-  /// Grows the hit area by this much on every side.
-  void SetRaycastPadding(float padding) { raycastPadding = padding; }
   Rect HitRect() const final;
 
  protected:
@@ -25,7 +23,6 @@ class Graphic : public Drawable, public RaycastTarget {
   void BuildMesh(Mesh& mesh) final;
 
   bool raycastTarget;
-  float raycastPadding = 0;
 };
 
 /// Rewrites the mesh of the graphic on its node each time that is built.

@@ -43,7 +43,6 @@ void Image::Change(T& field, T value) {
 
 void Image::SetSprite(Sprite value) { Change(sprite, std::move(value)); }
 void Image::SetType(Type value) { Change(type, value); }
-void Image::SetPreserveAspect(bool on) { Change(preserveAspect, on); }
 void Image::SetFillOrigin(FillOrigin value) { Change(fillOrigin, value); }
 void Image::SetFillAmount(float value) { Change(fillAmount, Clamp01(value)); }
 

@@ -41,7 +41,6 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void SetType(Type value);
-  void SetPreserveAspect(bool on);
   void SetFillOrigin(FillOrigin value);
   float FillAmount() const { return fillAmount; }
   /// Clamped to 0..1.

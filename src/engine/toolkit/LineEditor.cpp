@@ -46,7 +46,9 @@ void LineEditor::Press(platform::EditKey key) {
 
 std::size_t LineEditor::Previous() const {
   std::size_t at = caret;
-  while (at > 0 && !BeginsCharacter(line[--at])) {
+  while (at > 0) {
+    --at;
+    if (BeginsCharacter(line[at])) break;
   }
   return at;
 }

@@ -77,13 +77,4 @@ Tween ShakePosition(Node& node, Vec2 strength, float duration, float vibrato) {
   return Custom(node, duration, begin).SetEase(Ease::Linear);
 }
 
-Tween ShakeRotation(Node& node, float degrees, float duration, float vibrato) {
-  const auto begin = [&node, degrees, swings = vibrato * duration] {
-    return [&node, degrees, swings, rest = node.Rotation()](float progress) {
-      node.SetRotation(rest + degrees * DyingSwing(progress, swings));
-    };
-  };
-  return Custom(node, duration, begin).SetEase(Ease::Linear);
-}
-
 }  // namespace radever::tween

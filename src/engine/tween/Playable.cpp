@@ -27,7 +27,7 @@ void Playable::Advance(float seconds) {
 
 void Playable::Seek(float time) {
   if (!IsActive()) return;
-  if (!std::exchange(started, true)) Run(onStart);
+  started = true;
 
   const bool atEnd = time + Slack >= TotalDuration();
   const float position = atEnd ? static_cast<float>(loops) : duration > 0 ? std::max(time, 0.f) / duration : 0;

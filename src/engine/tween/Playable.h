@@ -31,7 +31,7 @@ class Playable {
   std::function<float(float)> ease;
   TweenKey id, target;
   std::vector<Lifeline> lifelines;
-  std::function<void()> onStart, onUpdate, onComplete, onKill;
+  std::function<void()> onUpdate, onComplete, onKill;
   bool unscaled = false;
   bool paused = false;
   bool nested = false;

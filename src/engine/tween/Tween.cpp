@@ -60,10 +60,6 @@ Tween Tween::SetTarget(const Tracked& target) const {
   });
 }
 
-Tween Tween::OnStart(std::function<void()> callback) const {
-  return Configure([&](Playable& p) { p.onStart = std::move(callback); });
-}
-
 Tween Tween::OnUpdate(std::function<void()> callback) const {
   return Configure([&](Playable& p) { p.onUpdate = std::move(callback); });
 }
@@ -169,10 +165,6 @@ Tween Custom(const Tracked& target, float duration, std::function<std::function<
   playable->duration = std::max(duration, 0.f);
   TweenPlayer::Current().Add(playable);
   return Tween{playable}.SetTarget(target).SetEase(Ease::OutQuad);
-}
-
-Tween DelayedCall(const Tracked& owner, float delay, std::function<void()> callback) {
-  return Sequence{owner}.InsertCallback(delay, std::move(callback));
 }
 
 void Kill(const TweenKey& key, bool complete) {

@@ -48,7 +48,6 @@ class Tween {
   Tween SetTarget(const Tracked& target) const;
 
   /// None of the callbacks runs once the target, the id object or a sequence's owner is gone.
-  Tween OnStart(std::function<void()> callback) const;
   Tween OnUpdate(std::function<void()> callback) const;
   Tween OnComplete(std::function<void()> callback) const;
   /// When it ends, completed or killed.
@@ -129,10 +128,6 @@ Tween ScaleY(Node& node, float to, float duration);
 Tween Rotate(Node& node, float degrees, float duration);
 /// Swings that die away, `vibrato` of them a second, and end where they began.
 Tween ShakePosition(Node& node, Vec2 strength, float duration, float vibrato = 10);
-Tween ShakeRotation(Node& node, float degrees, float duration, float vibrato = 10);
-
-/// Runs a callback after a while, unless its owner is gone by then.
-Tween DelayedCall(const Tracked& owner, float delay, std::function<void()> callback);
 
 /// These find tweens by id or by target, but not those inside a sequence.
 void Kill(const TweenKey& key, bool complete = false);

@@ -77,7 +77,9 @@ Task<> UICollectChallengeEnd::CollectPrize() {
   co_await chestAnim->Play();
   const std::string words = GetService<ILocalizationService>().Get("rwd_chapter_congrats");
   co_await UI().ShowUIAsync<UIRwd>([words, prize](UIRwd& popUp) {
-    popUp.Init([words](float, const Rewards&) { return words; }, /*canDouble=*/false, /*animate=*/true, prize);
+    // The pop-up asks for its text more than once, so each answer is a copy.
+    popUp.Init([words](float, const Rewards&) { return words; },  // NOLINT(performance-no-automatic-move)
+               /*canDouble=*/false, /*animate=*/true, prize);
   });
   co_await UI().WaitUntilUIHideEnd<UIRwd>();
   co_await UI().BackAsync();

@@ -16,7 +16,10 @@ namespace radever {
 namespace {
 
 constexpr std::array<Vec2, FlyItemsAnim::MaxIcons> IconPlaces{{{190, 50}, {250, 20}, {150, -20}, {210, -50}}};
-constexpr Vec2 LabelPlace{280, -25};
+/// Over the row's score, straddling the row's top edge, so that its short rise stays clear of the list's frame and of
+/// the score in the row above.
+constexpr Vec2 LabelPlace{120, 60};
+constexpr float LabelRise = 30;
 constexpr float Squash = 10;
 
 void HideAt(CanvasGroup& piece, Vec2 place) {
@@ -68,7 +71,7 @@ Sequence FlyItemsAnim::TextSequence() {
   return Sequence{*this}
       .Append(tween::Scale(label, 1, 0.2f).SetEase(Ease::OutBack))
       .Join(tween::Fade(*cgText, 1, 0.2f))
-      .Append(tween::LocalMoveBy(label, {0, 50}, 1))
+      .Append(tween::LocalMoveBy(label, {0, LabelRise}, 1))
       .Join(tween::Fade(*cgText, 0, 1));
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 std::vector<Sprite> Numbered(const SpriteAtlas& atlas, std::string_view prefix, int count) {
   std::vector<Sprite> sprites;
+  sprites.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) sprites.push_back(atlas.GetSprite(fmt::format("{}_{}", prefix, i)));
   return sprites;
 }

@@ -66,6 +66,10 @@ class ServiceLocator : public ServiceLocatorBase {
   static void Initialize() {
     if (!locator) Install(std::make_unique<T>());
   }
+
+ private:
+  ServiceLocator() = default;
+  friend T;
 };
 
 }  // namespace radever

@@ -26,6 +26,9 @@ class SceneSingleton : public Component {
   virtual void GetAwake() = 0;
 
  private:
+  SceneSingleton() = default;
+  friend T;
+
   void OnCreate() final {
     if (instance) return GetNode().Destroy();
     instance = static_cast<T*>(this);

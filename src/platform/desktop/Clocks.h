@@ -1,11 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <random>
 #include <string_view>
 
 #include "platform/Clock.h"
-#include "platform/Entropy.h"
 
 namespace radever::platform {
 
@@ -49,17 +47,6 @@ class ManualClock final : public Clock {
   std::atomic<Ticks> utcOffset{};
   std::atomic<Ticks> formerUtcOffset{};
   std::atomic<Ticks> shiftedAt{};
-};
-
-/// Seeds that all follow from one.
-class SeededEntropy final : public Entropy {
- public:
-  explicit SeededEntropy(std::uint32_t seed) : generator(seed) {}
-
-  std::uint32_t NextSeed() override { return static_cast<std::uint32_t>(generator()); }
-
- private:
-  std::mt19937 generator;
 };
 
 }  // namespace radever::platform

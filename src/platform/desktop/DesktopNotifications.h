@@ -8,7 +8,8 @@
 #include "platform/desktop/NotificationSchedule.h"
 #include "platform/desktop/Workers.h"
 
-struct _NotifyNotification;
+// libnotify's own name for its notification, declared here to keep GLib out of this header.
+struct _NotifyNotification;  // NOLINT(bugprone-reserved-identifier)
 
 namespace radever::platform {
 

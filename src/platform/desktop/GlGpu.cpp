@@ -18,7 +18,10 @@ constexpr int SmallestMipmap = 3;
 
 GLuint Name(Gpu::TextureId texture) { return static_cast<GLuint>(texture); }
 
-const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
   const GLuint shader = glCreateShader(stage);
@@ -61,7 +64,7 @@ std::map<std::string, int, std::less<>> PropertiesOf(GLuint program) {
 }
 
 void FlipRows(std::vector<std::uint8_t>& pixels, int width, int height) {
-  const std::ptrdiff_t stride = width * BytesPerPixel;
+  const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(width) * BytesPerPixel;
   for (int row = 0; row < height / 2; ++row) {
     const auto upper = pixels.begin() + row * stride;
     std::swap_ranges(upper, upper + stride, pixels.end() - (row + 1) * stride);

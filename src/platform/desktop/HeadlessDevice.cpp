@@ -37,6 +37,13 @@ Gpu& HeadlessDevice::Gpu() {
   return *gpu;
 }
 
+void HeadlessDevice::Present() {
+  if (!context) return;
+  context->Activate(window.Size());
+  context->Present();
+  ++presentedFrames;
+}
+
 float HeadlessDevice::AwaitFrame() {
   constexpr float Seconds = 1.f / FramesPerSecond;
   Java().Settle();

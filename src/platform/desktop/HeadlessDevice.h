@@ -8,6 +8,7 @@
 #include "platform/desktop/HeadlessWindow.h"
 #include "platform/desktop/ScriptedGallery.h"
 #include "platform/desktop/ScriptedNotifications.h"
+#include "platform/desktop/SeededEntropy.h"
 #include "platform/desktop/SilentSpeaker.h"
 
 namespace radever::platform {
@@ -35,6 +36,10 @@ class HeadlessDevice final : public DesktopDevice {
   /// Puts a measurement between the game and the GPU. It takes effect when the GPU is first wanted.
   void WrapGpu(GpuWrapper wrapper) { gpuWrapper = std::move(wrapper); }
 
+  /// Shows a drawn frame on the screen that nobody sees; does nothing before the first drawing.
+  void Present();
+  int PresentedFrames() const { return presentedFrames; }
+
   /// Lets the background threads settle and one frame's time pass, and gives that time in seconds.
   float AwaitFrame();
 
@@ -49,6 +54,7 @@ class HeadlessDevice final : public DesktopDevice {
   std::unique_ptr<platform::Gpu> gpu;
   GpuWrapper gpuWrapper;
   std::int64_t frames = 0;
+  int presentedFrames = 0;
 };
 
 }  // namespace radever::platform

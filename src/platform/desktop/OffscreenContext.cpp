@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -53,5 +54,7 @@ void OffscreenContext::Activate(glm::ivec2 screenSize) {
   }
   Require(eglMakeCurrent(display, surface, surface, context));
 }
+
+void OffscreenContext::Present() { glFinish(); }
 
 }  // namespace radever::platform

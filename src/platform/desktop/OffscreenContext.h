@@ -15,6 +15,9 @@ class OffscreenContext {
 
   /// Makes the context current, on a screen of that size.
   void Activate(glm::ivec2 screenSize);
+  /// Waits until the driver has drawn everything asked of it, as a window's swap does before it shows a frame.
+  /// Without that wait the driver's threads fall behind, and what it keeps for the frames still to draw piles up.
+  void Present();
 
  private:
   // EGL's handles, which are all plain pointers.

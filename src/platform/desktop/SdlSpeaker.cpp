@@ -13,7 +13,7 @@ namespace {
 
 constexpr int BufferFrames = 768;
 /// Files above this size are music. They get a thread of their own, so that a click never waits behind one.
-constexpr std::size_t MaxEffectBytes = 128 * 1024;
+constexpr std::size_t MaxEffectBytes = std::size_t{128} * 1024;
 
 std::span<std::int16_t> AsSamples(Uint8* bytes, std::size_t count) {
   return {reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)};

@@ -38,6 +38,7 @@ class SilentVoice final : public Voice {
 
 std::vector<Sound> SilentSpeaker::Played() const {
   std::vector<Sound> sounds;
+  sounds.reserve(history.size());
   for (const auto& sound : history) sounds.push_back(*sound);
   return sounds;
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/SdlSpeaker.h"
 #include "platform/desktop/SdlWindow.h"
+#include "platform/desktop/SeededEntropy.h"
 #include "platform/desktop/SilentSpeaker.h"
 #include "platform/desktop/ZenityGallery.h"
 

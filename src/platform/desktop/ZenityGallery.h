@@ -5,7 +5,8 @@
 #include "platform/Gallery.h"
 #include "platform/desktop/Workers.h"
 
-struct _GSubprocess;
+// GLib's own name for its child process, declared here to keep GLib out of this header.
+struct _GSubprocess;  // NOLINT(bugprone-reserved-identifier)
 
 namespace radever::platform {
 

@@ -33,7 +33,7 @@ std::string ReadEntry(const Zip& zip, zip_uint64_t index, std::size_t maxBytes) 
   const Owned<zip_file_t, zip_fclose> entry(zip_fopen_index(zip.get(), index, 0));
   if (!entry) Reject(zip_strerror(zip.get()));
   std::string bytes;
-  std::array<char, 32 * 1024> block;
+  std::array<char, std::size_t{32} * 1024> block;
   while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
     if (count < 0) Reject(zip_file_strerror(entry.get()));
     bytes.append(block.data(), static_cast<std::size_t>(count));

@@ -69,6 +69,7 @@ void DailyQuestService::BeginDay() {
 std::vector<QuestType> DailyQuestService::DrawKinds() const {
   static_assert(QuestTypeCount - 1 >= QuestsPerDay, "Not enough items in the pool to select from.");
   std::vector<QuestType> pool;
+  pool.reserve(QuestTypeCount);
   for (int id = 0; id < QuestTypeCount; ++id) pool.push_back(QuestType{id});
   if (!TourHasRoomForQuest()) std::erase(pool, QuestType::TreasureLevels);
   std::vector<QuestType> drawn;

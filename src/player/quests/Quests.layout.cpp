@@ -50,10 +50,11 @@ Draft PanelRow() {
   return card.Children({QuestCard(row), go.Anchored(Anchor::Right).At(RowEnd, -4).Bind(row.btnGoto)});
 }
 
+/// As short as the card's words and bar allow, so that on a win screen it keeps clear of the fan below it.
 Draft ToastRow() {
-  const Draft root = Draft{"DailyQuestAnimItem"}.Size(RowSize + Vec2{80, 84}).Pin(Anchor::Top);
+  const Draft root = Draft{"DailyQuestAnimItem"}.Size(RowSize + Vec2{80, 60}).Pin(Anchor::Top);
   auto& row = root.Add<DailyQuestAnimItem>();
-  return root.Children({kit::Plate("quest_toast", RowSize + Vec2{72, 64}).At(0, -6), QuestCard(row)});
+  return root.Children({kit::Plate("quest_toast", RowSize + Vec2{72, 40}).At(0, -4), QuestCard(row).At(0, -4)});
 }
 
 Draft PhaseBar() {

@@ -32,7 +32,8 @@ Task<Reviews::Answer> AskStore(const std::function<void(Reviews&, std::function<
 Task<bool> LaunchFlow(Reviews::Info info) {
   const auto answer = co_await AskStore([&](Reviews& store, auto done) { store.Launch(info, done); });
   if (!answer.error.empty()) Log::Info("launchFlowOperation Error: {}", answer.error);
-  co_return answer.error.empty();
+  // The check takes the value of a co_return for one that is thrown away.
+  co_return answer.error.empty();  // NOLINT(bugprone-standalone-empty)
 }
 
 void OpenStorePage() {

@@ -53,9 +53,9 @@ Draft Label(std::string key, const LabelOptions& options) {
     style.shadowColor = *edge;
   }
 
-  const Draft label = Draft{key.empty() ? "Label" : key}
-                          .Size(options.width, size * LineHeight * options.lines)
-                          .With<Text>({.style = style, .color = options.color.value_or(lettering.color)});
+  Draft label = Draft{key.empty() ? "Label" : key}
+                    .Size(options.width, size * LineHeight * options.lines)
+                    .With<Text>({.style = style, .color = options.color.value_or(lettering.color)});
   if (key.empty()) return label;
   return label.With<LocalizedText>({.key = std::move(key), .isFormat = !options.args.empty(), .args = options.args});
 }

@@ -69,7 +69,7 @@ Draft BarTrack(const BarOptions& options) {
   constexpr float inset = 4;
   const Vec2 size{options.width, options.height};
   const Draft fill = Plate(std::string{"bar_fill_"} + ToneName(options.tone), size - 2 * inset).Named("bar");
-  const Draft track = Plate("bar_track", size).Child(fill.Pin(Anchor::Left, inset));
+  Draft track = Plate("bar_track", size).Child(fill.Pin(Anchor::Left, inset));
   if (!options.labelled) return track;
   const Draft label = DynamicLabel({.style = Style::Outlined, .size = options.height * 0.7f, .width = options.width});
   return track.Child(label.Named("txtProgress"));

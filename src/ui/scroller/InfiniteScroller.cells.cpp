@@ -42,7 +42,9 @@ void InfiniteScroller::RefreshActive() {
 }
 
 void InfiniteScroller::ResetVisibleCellViews() {
-  const auto [start, end] = RangeInSight();
+  const CellRange sight = RangeInSight();
+  const int start = sight.start;
+  const int end = sight.end;
   if (cellViewSizeArray.empty()) return RecycleAllCells();
 
   for (size_t i = 0; i < activeCellViews.size();) {

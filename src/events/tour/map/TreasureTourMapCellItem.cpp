@@ -58,8 +58,9 @@ void TreasureTourMapCellItem::DrawStickers(int realIndex) {
   const auto& week = GetService<ITreasureTourAssetService>().CurrentAssets().Value();
   const bool themed = week && !week->stickers.empty() && !tour->OfflineMode().Value();
   const std::vector<Sprite>& sprites = themed ? week->stickers : defaultStickers;
+  const std::size_t first = 2 * static_cast<std::size_t>(realIndex);
   for (size_t i = 0; i < stickers.size(); ++i) {
-    ShowAtOwnSize(*stickers[i], sprites[(2 * realIndex + i + sprites.size() - 1) % sprites.size()]);
+    ShowAtOwnSize(*stickers[i], sprites[(first + i + sprites.size() - 1) % sprites.size()]);
   }
   stickers.front()->SetActive(realIndex > 0);
 }
