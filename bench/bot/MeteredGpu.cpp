@@ -10,10 +10,9 @@ std::int64_t MeteredGpu::ThreadNanoseconds() {
   return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-MeteredGpu::TextureId MeteredGpu::CreateTexture(int width, int height, std::span<const std::uint8_t> pixels,
-                                                bool mipmaps) {
+MeteredGpu::TextureId MeteredGpu::CreateTexture(std::span<const platform::Picture> levels) {
   const Timed timed{*this};
-  return driver->CreateTexture(width, height, pixels, mipmaps);
+  return driver->CreateTexture(levels);
 }
 
 void MeteredGpu::UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) {

@@ -20,7 +20,7 @@ class MeteredGpu final : public platform::Gpu {
   int DrawCalls() const { return drawCalls; }
   void ResetCounts() { driverNanoseconds = 0, drawCalls = 0; }
 
-  TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) override;
+  TextureId CreateTexture(std::span<const platform::Picture> levels) override;
   void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override;
   void DestroyTexture(TextureId texture) override;
   void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) override;

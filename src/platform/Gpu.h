@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Pictures.h"
+
 namespace radever::platform {
 
 /// Draws textured triangles. Every position is in pixels from the top left, every picture is rows of RGBA bytes from
@@ -55,7 +57,8 @@ class Gpu {
 
   virtual ~Gpu() = default;
 
-  virtual TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) = 0;
+  /// A texture from its picture and then its mipmaps, each half the size of the one before; one picture has none.
+  virtual TextureId CreateTexture(std::span<const Picture> levels) = 0;
   /// Replaces whole rows of a texture that has no mipmaps.
   virtual void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;

@@ -26,7 +26,6 @@ TEST(TexturePrefetchTest, ASourceIsReadOnceOnAWorkerAndItsPixelsTakenOnTheGamesT
   threads.front().join();
   EXPECT_TRUE(texture->IsReady());
   EXPECT_EQ(texture->Width(), 2);
-  EXPECT_EQ(texture->Pixels().rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 128, 128})) << "premultiplied";
   EXPECT_EQ(reads, 1);
 
   texture->Prefetch(worker);
@@ -105,14 +104,46 @@ TEST_F(PrefetchTest, APictureReadHereOrElsewhereIsPremultipliedOnce) {
 }
 
 TEST_F(PrefetchTest, APageThatCannotBeReadIsReportedAndDrawsNothing) {
-  const auto broken = Texture::FromSource([]() -> platform::Picture { throw std::runtime_error("torn page"); });
+  const auto broken = Texture::FromSource([]() -> platform::Picture { throw std::runtime_error("torn page"); }, 4, 4);
   broken->Prefetch([](std::function<void()> work) { work(); });
   EXPECT_TRUE(broken->IsReady());
-  const platform::Picture& pixels = broken->Pixels();
-  EXPECT_EQ(pixels.width, 1);
-  EXPECT_EQ(pixels.rgba, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+  Instantiate(Draft{}.With<SpriteRenderer>({.sprite = Sprite::Create(broken), .size = Vec2{2}}));
+  EXPECT_THAT(Snapshot{}.At({0, 0}), Is(Color::Black()));
+  EXPECT_EQ(broken->Width(), 4) << "its size stays what the index said";
   EXPECT_TRUE(log.Contains("torn page"));
   ExpectFailures(1);
+}
+
+// Black and white columns, a pixel wide.
+platform::Picture Stripes() {
+  platform::Picture stripes{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+  for (std::size_t pixel = 0; pixel < 8 * 8; pixel += 2) std::fill_n(&stripes.rgba[4 * pixel], 3, 0);
+  return stripes;
+}
+
+TEST_F(PrefetchTest, AScreenGetsPagesAtTheDetailItCanShowAndDrawsTheOldCopyUntilTheNewIsRead) {
+  std::atomic<bool> held = false;
+  const auto page = Texture::FromSource(
+      [&held] {
+        while (held) std::this_thread::yield();
+        return Stripes();
+      },
+      8, 8);
+  // Eight columns over four units, each much larger than a pixel, so the GPU draws from the page's first level.
+  Instantiate(Draft{}.With<SpriteRenderer>({.sprite = Sprite::Create(page), .size = Vec2{4}}));
+  constexpr Vec2 firstColumn{-1.75f, 0}, secondColumn{-1.25f, 0};
+  const Color grey{0.5f, 0.5f, 0.5f};
+  EXPECT_THAT(Snapshot{}.At(firstColumn), Is(grey)) << "a screen a quarter of the reference gets a quarter of the page";
+  EXPECT_THAT(Snapshot{}.At(secondColumn), Is(grey));
+
+  held = true;
+  device.Window().Resize({1080, 1920});
+  EXPECT_THAT(Snapshot{}.At(firstColumn), Is(grey)) << "the old copy is drawn while the page is read again";
+  held = false;
+  Frames(1);
+  const Snapshot sharp;
+  EXPECT_THAT(sharp.At(firstColumn), Is(Color::Black()));
+  EXPECT_THAT(sharp.At(secondColumn), Is(Color::White()));
 }
 
 }  // namespace

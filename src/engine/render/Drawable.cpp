@@ -63,14 +63,11 @@ bool ActiveUpTo(const Node& below, const Node& top) {
 
 }  // namespace
 
-bool PrefetchTexturesBelow(const Node& node, const Texture::Worker& worker) {
+bool PrefetchTexturesBelow(const Node& node, GpuTextures& textures) {
   bool ready = true;
   for (const Drawable* drawable : node.GetAllInChildren<Drawable>()) {
     if (!ActiveUpTo(drawable->GetNode(), node)) continue;
-    if (Texture* texture = drawable->GetTexture()) {
-      texture->Prefetch(worker);
-      ready = texture->IsReady() && ready;
-    }
+    if (Texture* texture = drawable->GetTexture()) ready = textures.Prepare(*texture) && ready;
   }
   return ready;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/DrawState.h"
+#include "engine/render/GpuTextures.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -74,8 +75,8 @@ class WorldDrawable : public Drawable {
 /// Sorts every sprite, line and particle renderer on and below a node.
 void SetSortingBelow(const Node& node, SortingLayer layer, int order);
 
-/// Starts reading, on the worker, the pictures that drawing a node and its active children needs, the node being
-/// active or not. True once every one of them is ready, so that it can show without a frame waiting for a picture.
-bool PrefetchTexturesBelow(const Node& node, const Texture::Worker& worker);
+/// Starts reading the pictures that drawing a node and its active children needs, the node being active or not. True
+/// once every one of them is ready, so that it can show without a frame waiting for a picture.
+bool PrefetchTexturesBelow(const Node& node, GpuTextures& textures);
 
 }  // namespace radever

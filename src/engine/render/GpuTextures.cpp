@@ -1,7 +1,5 @@
 #include "engine/render/GpuTextures.h"
 
-#include "engine/render/Texture.h"
-
 namespace radever {
 namespace {
 
@@ -17,20 +15,22 @@ std::vector<std::uint8_t> PremultipliedRows(const platform::Picture& picture, in
 GpuTextures::~GpuTextures() {
   for (const auto& [texture, copy] : copies) {
     gpu.DestroyTexture(copy.id);
-    if (const auto living = texture.lock()) living->onGpu = false;
+    if (const auto living = texture.lock()) living->gpuHalvings = Texture::NotOnGpu;
   }
+}
+
+bool GpuTextures::Prepare(Texture& texture) {
+  texture.Prefetch(worker, halvings);
+  return texture.IsReady(halvings);
 }
 
 platform::Gpu::TextureId GpuTextures::Upload(Texture& texture) {
   Copy& copy = copies[texture.weak_from_this()];
-  const bool changed = texture.firstChangedRow != texture.endChangedRow;
-  if (copy.height != texture.Height() || (changed && texture.mipmaps)) {
-    Replace(copy, texture);
-  } else if (changed) {
-    gpu.UpdateRows(copy.id, texture.firstChangedRow, texture.Width(),
-                   PremultipliedRows(texture.picture, texture.firstChangedRow, texture.endChangedRow));
+  if (texture.source) {
+    UploadRead(copy, texture);
+  } else {
+    UploadPixels(copy, texture);
   }
-  texture.firstChangedRow = texture.endChangedRow = 0;
   copy.drawn = true;
   return copy.id;
 }
@@ -48,27 +48,39 @@ void GpuTextures::FreeIdle() {
     const bool idle = texture && texture->source && !entry.second.drawn;
     if (idle) {
       gpu.DestroyTexture(entry.second.id);
-      texture->onGpu = false;
+      texture->gpuHalvings = Texture::NotOnGpu;
     }
     return idle;
   });
   for (auto& [texture, copy] : copies) copy.drawn = false;
 }
 
-void GpuTextures::Replace(Copy& copy, Texture& texture) {
-  if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
-  texture.Pixels();
-  platform::Picture& picture = texture.picture;
-  if (!texture.source) {
-    copy = {gpu.CreateTexture(picture.width, picture.height, PremultipliedRows(picture, 0, picture.height),
-                              texture.mipmaps),
-            picture.height};
-    return;
+void GpuTextures::UploadRead(Copy& copy, Texture& texture) {
+  if (texture.gpuHalvings == halvings) return;
+  if (texture.gpuHalvings != Texture::NotOnGpu) {
+    // Until then the copy at the old detail is drawn, so that a change of detail never makes a frame wait.
+    texture.Prefetch(worker, halvings);
+    if (!texture.HasRead(halvings)) return;
   }
-  // Read again from its source when it is needed again, so its pixels, already premultiplied, go as they are.
-  copy = {gpu.CreateTexture(picture.width, picture.height, picture.rgba, texture.mipmaps), picture.height};
-  texture.onGpu = true;
-  picture.rgba = std::vector<std::uint8_t>{};
+  Replace(copy, texture.TakeLevels(halvings));
+  texture.gpuHalvings = halvings;
+}
+
+void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
+  const bool changed = texture.firstChangedRow != texture.endChangedRow;
+  if (copy.height != texture.Height() || (changed && texture.mipmaps)) {
+    Replace(copy, texture.TakeLevels(0));
+  } else if (changed) {
+    gpu.UpdateRows(copy.id, texture.firstChangedRow, texture.Width(),
+                   PremultipliedRows(texture.picture, texture.firstChangedRow, texture.endChangedRow));
+  }
+  texture.firstChangedRow = texture.endChangedRow = 0;
+}
+
+void GpuTextures::Replace(Copy& copy, const Texture::Levels& levels) {
+  if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
+  copy.id = gpu.CreateTexture(levels);
+  copy.height = levels.front().height;
 }
 
 }  // namespace radever

@@ -17,8 +17,13 @@ class GpuTextures {
   GpuTextures& operator=(const GpuTextures&) = delete;
   ~GpuTextures();
 
-  /// Starts reading a texture that is about to be uploaded, so that the uploads that follow wait for them all at once.
-  void Prepare(Texture& texture) { texture.Prefetch(worker); }
+  /// How many times the sides of a texture read from a source are halved on their way to the GPU: a screen that
+  /// shows a page at half its size or less would draw from its half-size mipmap anyway. A copy at another detail
+  /// serves until the texture has been read again.
+  void SetHalvings(int value) { halvings = value; }
+  /// Starts reading a texture that is about to be uploaded, so that the uploads that follow wait for them all at
+  /// once. True when uploading it would not wait.
+  bool Prepare(Texture& texture);
   platform::Gpu::TextureId Upload(Texture& texture);
   void FreeUnused();
   /// Frees the copies that can be read again from their source and have not been drawn since the last call.
@@ -31,10 +36,13 @@ class GpuTextures {
     bool drawn = false;
   };
 
-  void Replace(Copy& copy, Texture& texture);
+  void UploadRead(Copy& copy, Texture& texture);
+  void UploadPixels(Copy& copy, Texture& texture);
+  void Replace(Copy& copy, const Texture::Levels& levels);
 
   platform::Gpu& gpu;
   Texture::Worker worker;
+  int halvings = 0;
   std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> copies;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <numbers>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -23,6 +25,12 @@ float SteadyDensity(const Affine& toPixels, float canvasDensity) {
   return canvasDensity * step * Oversampling;
 }
 
+/// Past the square root of a half, the GPU draws from the half-size mipmap, so the page itself need not be there.
+int HalvingsFor(Vec2i screen) {
+  const float density = std::min(screen.x / ReferenceScreen.x, screen.y / ReferenceScreen.y);
+  return density >= std::numbers::sqrt2_v<float> / 2 ? 0 : density >= std::numbers::sqrt2_v<float> / 4 ? 1 : 2;
+}
+
 void Unpremultiply(platform::Picture& picture) {
   for (uint8_t *pixel = picture.rgba.data(), *end = pixel + picture.rgba.size(); pixel != end; pixel += 4) {
     const int alpha = pixel[3];
@@ -36,6 +44,8 @@ void Unpremultiply(platform::Picture& picture) {
 Renderer& Renderer::Current() { return Engine::Current().Renderer(); }
 
 void Renderer::DrawScreen() {
+  const Vec2i screen = device.Window().Size();
+  if (screen.x > 0 && screen.y > 0) Textures().SetHalvings(HalvingsFor(screen));
   PrepareScreen();
   Submit(Gpu::TextureId::None, device.Window().Size(), ScreenBackground());
   device.DrawSystemViews();
@@ -139,7 +149,7 @@ void Renderer::UnloadUnusedAssets() {
   if (textures) textures->FreeIdle();
 }
 
-bool Renderer::ReadyToDraw(const Node& node) { return !textures || PrefetchTexturesBelow(node, Worker()); }
+bool Renderer::ReadyToDraw(const Node& node) { return !textures || PrefetchTexturesBelow(node, *textures); }
 
 Texture::Worker Renderer::Worker() const {
   return [&device = device](std::function<void()> work) { device.RunInBackground(std::move(work)); };

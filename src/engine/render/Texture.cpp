@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/Failures.h"
 
@@ -9,6 +10,48 @@ namespace radever {
 namespace {
 
 constexpr std::ptrdiff_t BytesPerPixel = 4;
+// Smaller levels would mix the neighbours on an atlas page into each other.
+constexpr int MipmapLevels = 4;
+
+/// Averages each square of four pixels, as the GPU would make the next mipmap. An odd last row or column, at the
+/// edge that an atlas leaves empty, is left out.
+platform::Picture Halve(const platform::Picture& picture) {
+  platform::Picture half{std::max(picture.width / 2, 1), std::max(picture.height / 2, 1), {}};
+  half.rgba.resize(BytesPerPixel * half.width * half.height);
+  const auto at = [&picture](int x, int y) {
+    return picture.rgba.data() + BytesPerPixel * (std::ptrdiff_t{std::min(y, picture.height - 1)} * picture.width +
+                                                  std::min(x, picture.width - 1));
+  };
+  std::uint8_t* out = half.rgba.data();
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x, out += BytesPerPixel) {
+      const std::uint8_t *a = at(2 * x, 2 * y), *b = at(2 * x + 1, 2 * y);
+      const std::uint8_t *c = at(2 * x, 2 * y + 1), *d = at(2 * x + 1, 2 * y + 1);
+      for (int channel = 0; channel < BytesPerPixel; ++channel) {
+        out[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+/// The levels from `first` on of a premultiplied picture's mipmaps, the picture itself being level 0.
+Texture::Levels MipmapsOf(platform::Picture picture, int first, int count) {
+  Texture::Levels levels;
+  for (int level = 1; level < count; ++level) {
+    platform::Picture smaller = Halve(picture);
+    if (level - 1 >= first) levels.push_back(std::move(picture));
+    picture = std::move(smaller);
+  }
+  levels.push_back(std::move(picture));
+  return levels;
+}
+
+Texture::Levels Read(const Texture::Source& source, int halvings, int levels) {
+  platform::Picture read = source();
+  PremultiplyAlpha(read.rgba);
+  return MipmapsOf(std::move(read), std::min(halvings, levels - 1), levels);
+}
 
 }  // namespace
 
@@ -30,41 +73,59 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height) {
   return texture;
 }
 
-int Texture::Width() { return picture.width > 0 ? picture.width : Pixels().width; }
-
-int Texture::Height() { return picture.height > 0 ? picture.height : Pixels().height; }
-
-const platform::Picture& Texture::Pixels() {
-  if (!picture.rgba.empty() || !source) return picture;
-  try {
-    if (pending.valid()) {
-      picture = pending.get();
-    } else {
-      picture = source();
-      PremultiplyAlpha(picture.rgba);
-    }
-  } catch (...) {
-    Failures::Report("A texture", std::current_exception());
-    picture = {1, 1, {0, 0, 0, 0}};
+int Texture::Width() {
+  if (picture.width == 0 && source) {
+    // Only a reading tells; what it read is kept for the GPU.
+    Levels read = TakeLevels(0);
+    picture.width = read.front().width;
+    picture.height = read.front().height;
+    std::promise<Levels> measured;
+    measured.set_value(std::move(read));
+    pending = measured.get_future();
+    pendingHalvings = 0;
   }
-  return picture;
+  return picture.width;
 }
 
-void Texture::Prefetch(const Worker& worker) {
-  if (IsReady() || pending.valid()) return;
+int Texture::Height() {
+  Width();
+  return picture.height;
+}
+
+void Texture::Prefetch(const Worker& worker, int halvings) {
+  if (!source || gpuHalvings == halvings || HasRead(halvings)) return;
+  if (pending.valid() && pendingHalvings == halvings) return;
   // The work holds its own copy of the source, so a texture freed meanwhile leaves it nothing dangling.
-  auto work = std::make_shared<std::packaged_task<platform::Picture()>>([source = source] {
-    platform::Picture read = source();
-    PremultiplyAlpha(read.rgba);
-    return read;
-  });
+  auto work = std::make_shared<std::packaged_task<Levels()>>(
+      [source = source, halvings, levels = mipmaps ? MipmapLevels : 1] { return Read(source, halvings, levels); });
   pending = work->get_future();
+  pendingHalvings = halvings;
   worker([work] { (*work)(); });
 }
 
-bool Texture::IsReady() const {
-  if (!source || onGpu || !picture.rgba.empty()) return true;
-  return pending.valid() && pending.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+bool Texture::IsReady(int halvings) const { return !source || gpuHalvings != NotOnGpu || HasRead(halvings); }
+
+bool Texture::HasRead(int halvings) const {
+  return pending.valid() && pendingHalvings == halvings &&
+         pending.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+}
+
+Texture::Levels Texture::TakeLevels(int halvings) {
+  const int levels = mipmaps ? MipmapLevels : 1;
+  if (!source) {
+    platform::Picture premultiplied = picture;
+    PremultiplyAlpha(premultiplied.rgba);
+    return MipmapsOf(std::move(premultiplied), 0, levels);
+  }
+  Levels read;
+  try {
+    read = pending.valid() && pendingHalvings == halvings ? pending.get() : Read(source, halvings, levels);
+  } catch (...) {
+    Failures::Report("A texture", std::current_exception());
+    read = {{1, 1, {0, 0, 0, 0}}};
+  }
+  pending = {};
+  return read;
 }
 
 void Texture::Paste(const platform::Picture& part, int x, int y) {

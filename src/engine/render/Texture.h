@@ -18,6 +18,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using Source = std::function<platform::Picture()>;
   /// Runs work on another thread.
   using Worker = std::function<void(std::function<void()>)>;
+  /// What the GPU takes: the picture and then its mipmaps, each half the size of the one before, all premultiplied.
+  using Levels = std::vector<platform::Picture>;
 
   static std::shared_ptr<Texture> FromPicture(platform::Picture picture);
   /// Reads its source when the pixels are first needed, or earlier through `Prefetch`, and keeps no copy once the GPU
@@ -26,18 +28,20 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// A transparent texture that is meant to be changed. It has no mipmaps.
   static std::shared_ptr<Texture> Blank(int width, int height);
 
+  /// The full size, whatever detail the GPU has of it.
   int Width();
   int Height();
-  /// A texture from a source keeps its pixels premultiplied, as the GPU takes them, since it is never changed; the
-  /// others keep straight alpha. A source that fails is reported and leaves one transparent pixel.
-  const platform::Picture& Pixels();
+  /// The pixels, with straight alpha, of a texture that has no source; what a source gives goes to the GPU alone.
+  const platform::Picture& Pixels() const { return picture; }
 
-  /// Starts reading the source on a worker, unless the pixels are here, on the GPU or already on their way.
-  void Prefetch(const Worker& worker);
-  /// Whether drawing it now would not wait for its source.
-  bool IsReady() const;
+  /// Starts reading the source on a worker, unless the pixels at that detail are here, on the GPU or on their way.
+  /// Each halving halves both sides of what the GPU gets, and keeps the mipmaps that are left.
+  void Prefetch(const Worker& worker, int halvings = 0);
+  /// Whether drawing it now would not wait for its source: it has been read at that detail, or the GPU has a copy of
+  /// it at any detail, which serves until a new one is read.
+  bool IsReady(int halvings = 0) const;
 
-  /// Overwrites the pixels from (x, y), counted from the top left. The picture must fit.
+  /// Overwrites the pixels from (x, y), counted from the top left. The picture must fit and the texture have no source.
   void Paste(const platform::Picture& part, int x, int y);
   /// Adds transparent rows at the bottom.
   void GrowTo(int height);
@@ -45,13 +49,21 @@ class Texture : public std::enable_shared_from_this<Texture> {
  private:
   friend class GpuTextures;
 
+  static constexpr int NotOnGpu = -1;
+
+  /// What the GPU is given at that detail, read now if its reading has not begun. The texture keeps no copy of what
+  /// it read. A source that fails is reported and gives one transparent pixel.
+  Levels TakeLevels(int halvings);
+  bool HasRead(int halvings) const;
   void MarkChanged(int firstRow, int endRow);
 
   Source source;
-  std::future<platform::Picture> pending;
+  std::future<Levels> pending;
+  int pendingHalvings = 0;
+  /// Without a source the pixels, with straight alpha; with one only the size, since what is read goes to the GPU.
   platform::Picture picture;
   bool mipmaps = true;
-  bool onGpu = false;
+  int gpuHalvings = NotOnGpu;
   int firstChangedRow = 0;
   int endChangedRow = 0;
 };

@@ -13,8 +13,6 @@ namespace radever::platform {
 namespace {
 
 constexpr int BytesPerPixel = 4;
-// Smaller levels would mix the neighbours of an atlas into each other.
-constexpr int SmallestMipmap = 3;
 
 GLuint Name(Gpu::TextureId texture) { return static_cast<GLuint>(texture); }
 
@@ -82,16 +80,18 @@ GlGpu::~GlGpu() {
   glDeleteVertexArrays(1, &vertexArray);
 }
 
-Gpu::TextureId GlGpu::CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) {
+Gpu::TextureId GlGpu::CreateTexture(std::span<const Picture> levels) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (GLint level = 0; const Picture& picture : levels) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.rgba.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? SmallestMipmap : 0);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
   return TextureId{texture};
 }
 

@@ -17,7 +17,7 @@ class GlGpu final : public Gpu {
   GlGpu& operator=(const GlGpu&) = delete;
   ~GlGpu() override;
 
-  TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) override;
+  TextureId CreateTexture(std::span<const Picture> levels) override;
   void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override;
   void DestroyTexture(TextureId texture) override;
   void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) override;

@@ -44,11 +44,19 @@ void CheckWhole(const Picture& picture) {
   }
 }
 
-Picture ToPicture(const Surface& decoded) {
-  const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!surface) Reject(SDL_GetError());
+Picture ToPicture(Surface surface) {
+  // Most pages decode as they are kept, and a copy of a large one costs as much memory as the page.
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) Reject(SDL_GetError());
+  }
   Picture picture = Blank(surface->w, surface->h);
-  std::memcpy(picture.rgba.data(), surface->pixels, picture.rgba.size());
+  const std::size_t stride = std::size_t{Channels} * picture.width;
+  for (int row = 0; row < picture.height; ++row) {
+    std::memcpy(&picture.rgba[static_cast<std::size_t>(row) * stride],
+                static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch,
+                stride);
+  }
   return picture;
 }
 
@@ -120,9 +128,9 @@ Picture SdlPictures::Decode(std::string_view file, std::size_t maxPixels) const 
   if (!header) Reject("it is not a PNG, JPEG or WebP");
   if (header->width * header->height > maxPixels)
     Reject(fmt::format("{}x{} is too large", header->width, header->height));
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+  Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
   if (!decoded) Reject(IMG_GetError());
-  return Upright(ToPicture(decoded), header->orientation);
+  return Upright(ToPicture(std::move(decoded)), header->orientation);
 }
 
 Picture SdlPictures::Load(const std::string& path, int longestSide) const {

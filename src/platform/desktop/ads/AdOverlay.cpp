@@ -32,8 +32,7 @@ Gpu::TextureId AdOverlay::TextureOf(Gpu& gpu, const AdPlaceholder& placeholder) 
   const auto known = std::ranges::find(painted, placeholder, &Painted::placeholder);
   if (known != painted.end()) return known->texture;
   const Picture picture = placeholder.Paint();
-  return painted.emplace_back(placeholder, gpu.CreateTexture(picture.width, picture.height, picture.rgba, false))
-      .texture;
+  return painted.emplace_back(placeholder, gpu.CreateTexture({&picture, 1})).texture;
 }
 
 }  // namespace radever::platform
