@@ -25,7 +25,10 @@ SpriteAtlas ReadAtlas(std::string_view index, const platform::Archive& files, co
               throw std::runtime_error(fmt::format("The bundle's page {} is too large to draw.", name));
             }
             pixelsLeft -= static_cast<std::size_t>(page.width) * page.height;
-            return Texture::FromPicture(std::move(page));
+            // Read as the game's own pages are, so that their mipmaps are made on the background threads.
+            const int width = page.width, height = page.height;
+            return Texture::FromSource(
+                [page = std::make_shared<const platform::Picture>(std::move(page))] { return *page; }, width, height);
           }};
 }
 

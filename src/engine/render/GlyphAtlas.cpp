@@ -58,7 +58,7 @@ std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
 }
 
 void GlyphAtlas::StartAfresh() {
-  texture = Texture::Blank(Width, FirstHeight);
+  texture = Texture::Blank(Width, FirstHeight, LargestHeight);
   shelves.clear();
   entries.clear();
 }

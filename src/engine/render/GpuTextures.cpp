@@ -1,17 +1,6 @@
 #include "engine/render/GpuTextures.h"
 
 namespace radever {
-namespace {
-
-std::vector<std::uint8_t> PremultipliedRows(const platform::Picture& picture, int firstRow, int endRow) {
-  const std::ptrdiff_t stride = std::ptrdiff_t{4} * picture.width;
-  std::vector<std::uint8_t> rows(picture.rgba.begin() + firstRow * stride, picture.rgba.begin() + endRow * stride);
-  PremultiplyAlpha(rows);
-  return rows;
-}
-
-}  // namespace
-
 GpuTextures::~GpuTextures() {
   for (const auto& [texture, copy] : copies) {
     gpu.DestroyTexture(copy.id);
@@ -69,15 +58,23 @@ void GpuTextures::UploadRead(Copy& copy, Texture& texture) {
 void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
   const bool changed = texture.firstChangedRow != texture.endChangedRow;
   if (copy.height != texture.Height() || (changed && texture.mipmaps)) {
-    Replace(copy, texture.TakeLevels(0));
+    // Without mipmaps its own pixels go as they are.
+    if (texture.mipmaps) {
+      Replace(copy, texture.TakeLevels(0));
+    } else {
+      Replace(copy, {&texture.picture, 1});
+    }
   } else if (changed) {
-    gpu.UpdateRows(copy.id, texture.firstChangedRow, texture.Width(),
-                   PremultipliedRows(texture.picture, texture.firstChangedRow, texture.endChangedRow));
+    const std::ptrdiff_t stride = std::ptrdiff_t{4} * texture.Width();
+    const auto rows =
+        std::span(texture.picture.rgba)
+            .subspan(texture.firstChangedRow * stride, (texture.endChangedRow - texture.firstChangedRow) * stride);
+    gpu.UpdateRows(copy.id, texture.firstChangedRow, texture.Width(), rows);
   }
   texture.firstChangedRow = texture.endChangedRow = 0;
 }
 
-void GpuTextures::Replace(Copy& copy, const Texture::Levels& levels) {
+void GpuTextures::Replace(Copy& copy, std::span<const platform::Picture> levels) {
   if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
   copy.id = gpu.CreateTexture(levels);
   copy.height = levels.front().height;

@@ -38,7 +38,7 @@ class GpuTextures {
 
   void UploadRead(Copy& copy, Texture& texture);
   void UploadPixels(Copy& copy, Texture& texture);
-  void Replace(Copy& copy, const Texture::Levels& levels);
+  void Replace(Copy& copy, std::span<const platform::Picture> levels);
 
   platform::Gpu& gpu;
   Texture::Worker worker;

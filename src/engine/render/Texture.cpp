@@ -55,20 +55,27 @@ Texture::Levels Read(const Texture::Source& source, int halvings, int levels) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromPicture(platform::Picture picture) {
+std::shared_ptr<Texture> Texture::FromPicture(platform::Picture picture, bool mipmaps) {
   auto texture = std::make_shared<Texture>();
+  PremultiplyAlpha(picture.rgba);
   texture->picture = std::move(picture);
+  texture->mipmaps = mipmaps;
   return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromSource(Source source, int width, int height) {
-  auto texture = FromPicture({width, height, {}});
+  auto texture = std::make_shared<Texture>();
+  texture->picture = {width, height, {}};
   texture->source = std::move(source);
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::Blank(int width, int height) {
-  auto texture = FromPicture({width, height, std::vector<std::uint8_t>(BytesPerPixel * width * height)});
+std::shared_ptr<Texture> Texture::Blank(int width, int height, int largestHeight) {
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(BytesPerPixel * width * std::max(height, largestHeight));
+  pixels.resize(BytesPerPixel * width * height);
+  auto texture = std::make_shared<Texture>();
+  texture->picture = {width, height, std::move(pixels)};
   texture->mipmaps = false;
   return texture;
 }
@@ -112,11 +119,7 @@ bool Texture::HasRead(int halvings) const {
 
 Texture::Levels Texture::TakeLevels(int halvings) {
   const int levels = mipmaps ? MipmapLevels : 1;
-  if (!source) {
-    platform::Picture premultiplied = picture;
-    PremultiplyAlpha(premultiplied.rgba);
-    return MipmapsOf(std::move(premultiplied), 0, levels);
-  }
+  if (!source) return MipmapsOf(picture, 0, levels);
   Levels read;
   try {
     read = pending.valid() && pendingHalvings == halvings ? pending.get() : Read(source, halvings, levels);
@@ -131,8 +134,9 @@ Texture::Levels Texture::TakeLevels(int halvings) {
 void Texture::Paste(const platform::Picture& part, int x, int y) {
   const std::ptrdiff_t stride = BytesPerPixel * part.width;
   for (int row = 0; row < part.height; ++row) {
-    std::copy_n(part.rgba.begin() + row * stride, stride,
-                picture.rgba.begin() + BytesPerPixel * ((y + row) * picture.width + x));
+    const auto into = picture.rgba.begin() + BytesPerPixel * ((y + row) * picture.width + x);
+    std::copy_n(part.rgba.begin() + row * stride, stride, into);
+    PremultiplyAlpha({into, into + stride});
   }
   MarkChanged(y, y + part.height);
 }

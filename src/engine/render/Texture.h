@@ -21,17 +21,20 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// What the GPU takes: the picture and then its mipmaps, each half the size of the one before, all premultiplied.
   using Levels = std::vector<platform::Picture>;
 
-  static std::shared_ptr<Texture> FromPicture(platform::Picture picture);
+  /// Takes a picture with straight alpha. One drawn only at its own size needs no mipmaps.
+  static std::shared_ptr<Texture> FromPicture(platform::Picture picture, bool mipmaps = true);
   /// Reads its source when the pixels are first needed, or earlier through `Prefetch`, and keeps no copy once the GPU
   /// has them. Given the size that the source will have, it is measured without being read.
   static std::shared_ptr<Texture> FromSource(Source source, int width = 0, int height = 0);
-  /// A transparent texture that is meant to be changed. It has no mipmaps.
-  static std::shared_ptr<Texture> Blank(int width, int height);
+  /// A transparent texture that is meant to be changed. It has no mipmaps. Memory to grow to the largest height is set
+  /// aside untouched, so that growing never moves what is there.
+  static std::shared_ptr<Texture> Blank(int width, int height, int largestHeight = 0);
 
   /// The full size, whatever detail the GPU has of it.
   int Width();
   int Height();
-  /// The pixels, with straight alpha, of a texture that has no source; what a source gives goes to the GPU alone.
+  /// The pixels of a texture that has no source, premultiplied as the GPU takes them, so that they go up without a
+  /// copy; what a source gives goes to the GPU alone.
   const platform::Picture& Pixels() const { return picture; }
 
   /// Starts reading the source on a worker, unless the pixels at that detail are here, on the GPU or on their way.
@@ -41,7 +44,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// it at any detail, which serves until a new one is read.
   bool IsReady(int halvings = 0) const;
 
-  /// Overwrites the pixels from (x, y), counted from the top left. The picture must fit and the texture have no source.
+  /// Overwrites the pixels from (x, y), counted from the top left, with a picture of straight alpha. It must fit, and
+  /// the texture have no source.
   void Paste(const platform::Picture& part, int x, int y);
   /// Adds transparent rows at the bottom.
   void GrowTo(int height);
@@ -60,7 +64,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Source source;
   std::future<Levels> pending;
   int pendingHalvings = 0;
-  /// Without a source the pixels, with straight alpha; with one only the size, since what is read goes to the GPU.
+  /// Without a source the pixels, premultiplied; with one only the size, since what is read goes to the GPU.
   platform::Picture picture;
   bool mipmaps = true;
   int gpuHalvings = NotOnGpu;

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlPictures.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -113,6 +114,22 @@ void Average(const Picture& source, const Footprint& columns, const Footprint& r
   target[3] = toByte(alpha);
 }
 
+bool IsPng(std::string_view file) { return file.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(file.data()), 0, 8) == 0; }
+
+/// Straight into the picture's own pixels: through a surface a large page would take twice its memory for a while.
+Picture DecodePng(std::string_view file) {
+  png_image image{.opaque = nullptr, .version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) Reject(image.message);
+  image.format = PNG_FORMAT_RGBA;
+  Picture picture = Blank(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) {
+    const std::string fault = image.message;
+    png_image_free(&image);
+    Reject(fault);
+  }
+  return picture;
+}
+
 std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
   static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
   return count;
@@ -128,6 +145,7 @@ Picture SdlPictures::Decode(std::string_view file, std::size_t maxPixels) const 
   if (!header) Reject("it is not a PNG, JPEG or WebP");
   if (header->width * header->height > maxPixels)
     Reject(fmt::format("{}x{} is too large", header->width, header->height));
+  if (IsPng(file)) return Upright(DecodePng(file), header->orientation);
   Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
   if (!decoded) Reject(IMG_GetError());
   return Upright(ToPicture(std::move(decoded)), header->orientation);
