@@ -1,10 +1,13 @@
+#include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <thread>
 
 #include "platform/Log.h"
 #include "platform/desktop/LocalFiles.h"
+#include "platform/desktop/Owned.h"
 #include "platform/desktop/SdlSpeaker.h"
+#include "platform/desktop/VorbisStream.h"
 
 namespace radever::platform {
 namespace {
@@ -68,10 +71,96 @@ TEST(SdlSpeaker, PlaysARealSoundToItsEndAndADamagedOneNotAtAll) {
   const auto click = speaker.Load("click", *ReadFile(PackedAssetFolder() / "sounds/btn_click.ogg"));
   const auto voice = speaker.Play(click, {});
   const auto broken = speaker.Play(speaker.Load("broken", "OggS, but no further"), {.loop = true});
-  while (voice->IsPlaying() || broken->IsPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+  // As long as music, so read as it plays.
+  std::string longBroken = "OggS";
+  longBroken.resize(std::size_t{512} * 1024);
+  const auto brokenMusic = speaker.Play(speaker.Load("broken music", longBroken), {.loop = true});
+  while (voice->IsPlaying() || broken->IsPlaying() || brokenMusic->IsPlaying()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{5});
+  }
 
   EXPECT_GT(std::ranges::max(static_cast<PcmClip&>(*click).samples), 1'000);
-  EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("broken")));
+  EXPECT_THAT(log.Errors(),
+              testing::UnorderedElementsAre(testing::HasSubstr("broken"), testing::HasSubstr("broken music")));
+}
+
+/// All of a stream, read in blocks of a size that no decoder would choose.
+std::vector<std::int16_t> ReadAll(FrameSource& source) {
+  std::vector<std::int16_t> samples;
+  std::array<std::int16_t, 2 * 701> block{};
+  while (const std::size_t read = source.Read(block))
+    samples.insert(samples.end(), block.begin(), block.begin() + read);
+  return samples;
+}
+
+/// What the mixer library decodes of a file, at the rate of the device that it has open.
+std::vector<std::int16_t> DecodedWhole(const std::string& file) {
+  const Owned<Mix_Chunk, Mix_FreeChunk> chunk(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+  if (!chunk) {
+    ADD_FAILURE() << Mix_GetError();
+    return {};
+  }
+  const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+  return {samples, samples + chunk->alen / sizeof(std::int16_t)};
+}
+
+void ExpectToStartAgain(FrameSource& source, std::span<const std::int16_t> samples) {
+  source.Rewind();
+  std::array<std::int16_t, 64> start{};
+  ASSERT_EQ(source.Read(start), start.size());
+  EXPECT_TRUE(std::ranges::equal(start, samples.first(start.size())));
+}
+
+TEST(VorbisStream, DecodesAsTheMixerLibraryDoesWholeAndStartsAgainOnRewind) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // At the files' own rate, the library converts nothing but mono to stereo.
+  ASSERT_EQ(Mix_OpenAudioDevice(44'100, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+  for (const char* name : {"sounds/btn_click.ogg", "sounds/bgm_dc.ogg"}) {
+    SCOPED_TRACE(name);
+    const auto file = *ReadFile(PackedAssetFolder() / name);
+    const auto whole = DecodedWhole(file);
+    const auto stream = VorbisStream::Open(file);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->Rate(), 44'100);
+    const auto samples = ReadAll(*stream);
+    ASSERT_EQ(samples.size(), whole.size());
+    int most = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) most = std::max(most, std::abs(samples[i] - whole[i]));
+    // The library's conversion of the mono file rounds by a step at most.
+    EXPECT_LE(most, 1);
+    EXPECT_GT(std::ranges::max(samples), 1'000);
+    ExpectToStartAgain(*stream, samples);
+  }
+  Mix_CloseAudio();
+  EXPECT_FALSE(VorbisStream::Open("OggS, but no further"));
+  EXPECT_FALSE(VorbisStream::Open(""));
+}
+
+TEST(SdlSpeaker, StreamsMusicAsItWouldBeDecodedWhole) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSpeaker speaker;
+  const auto file = *ReadFile(PackedAssetFolder() / "sounds/bgm_dc.ogg");
+  const auto clip = speaker.Load("music", file);
+  const auto whole = DecodedWhole(file);
+
+  auto& music = static_cast<MixerClip&>(*clip);
+  while (!music.ready) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+  const auto source = music.Open();
+  const auto samples = ReadAll(*source);
+  // Both resample a block at a time, and each block rounds its length and its phase its own way: over the whole tune
+  // they drift apart by a few hundred frames. Compare the lengths, and the first second with the music's level.
+  ASSERT_NEAR(static_cast<double>(samples.size()), static_cast<double>(whole.size()), whole.size() / 1000.0);
+  double level = 0;
+  double difference = 0;
+  for (std::size_t i = 0; i < std::size_t{Mixer::Rate} * Mixer::Channels; ++i) {
+    const double wanted = whole[i];
+    const double off = samples[i] - wanted;
+    level += wanted * wanted;
+    difference += off * off;
+  }
+  EXPECT_LT(difference, level / 100);
+  ExpectToStartAgain(*source, samples);
 }
 
 }  // namespace

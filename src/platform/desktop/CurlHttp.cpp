@@ -78,17 +78,21 @@ bool HasNetwork() {
 }  // namespace
 
 CurlHttp::CurlHttp(std::string_view serverUrl) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
   for (const std::string_view local : {"file:", "http://127.", "http://localhost"}) {
     if (serverUrl.starts_with(local)) knownReachable = true;
   }
 }
 
-CurlHttp::~CurlHttp() { curl_global_cleanup(); }
+CurlHttp::~CurlHttp() {
+  if (started) curl_global_cleanup();
+}
 
 bool CurlHttp::IsReachable() const { return knownReachable ? *knownReachable : HasNetwork(); }
 
 std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url, HttpLimits limits) {
+  // Started by the first download rather than with the game: its cryptography costs a few MiB, and a sitting may
+  // download nothing.
+  if (!started) started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   return std::make_unique<CurlRequest>(url, limits);
 }
 

@@ -21,6 +21,7 @@ class CurlHttp final : public Http {
 
  private:
   std::optional<bool> knownReachable;
+  bool started = false;
 };
 
 }  // namespace radever::platform

@@ -28,9 +28,10 @@ DesktopDevice::DesktopDevice(const Options& options)
   // arena for each thread, the C library keeps what the game's thread frees for the thread that allocated it, and
   // the game grew by tens of MiB over a sitting; one arena gives it back.
   mallopt(M_ARENA_MAX, 1);
-  // A picture freed would otherwise raise the size from which memory is mapped apart to its own, so the next ones came
-  // from the heap, which keeps what it once held; mapped apart, each goes back to the system when it is freed.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // A block the size of a picture or a sound is mapped for itself and unmapped when it is freed. The library would
+  // otherwise raise this bound to the largest block freed so far and carve the next pictures out of the heap, whose
+  // holes it keeps: tens of MiB of them once the first screen is up.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
 DesktopDevice::~DesktopDevice() = default;

@@ -6,7 +6,8 @@
 
 namespace radever::platform {
 
-/// Sound through SDL2_mixer, which opens the device and decodes; it cannot change a pitch, so the mixing is our own.
+/// Sound through SDL2_mixer, which opens the device and decodes the effects whole; music is decoded as it plays. The
+/// library cannot change a pitch, so the mixing is our own.
 class SdlSpeaker final : public Speaker {
  public:
   /// Throws when there is no sound device.
