@@ -57,7 +57,8 @@ class Gpu {
 
   virtual ~Gpu() = default;
 
-  /// A texture from its picture and then its mipmaps, each half the size of the one before; one picture has none.
+  /// A texture from its picture and then its mipmaps, each half the size of the one before; one picture has none. A
+  /// picture without pixels gives a texture whose content is yet to be drawn.
   virtual TextureId CreateTexture(std::span<const Picture> levels) = 0;
   /// Replaces whole rows of a texture that has no mipmaps.
   virtual void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) = 0;

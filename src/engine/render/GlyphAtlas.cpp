@@ -9,7 +9,7 @@ namespace radever {
 namespace {
 
 constexpr int Width = 2048;
-constexpr int FirstHeight = 512;
+constexpr int FirstHeight = 256;
 constexpr int LargestHeight = 2048;
 constexpr int ShelfStep = 8;
 constexpr float OutlineStepsPerPixel = 2;

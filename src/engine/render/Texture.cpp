@@ -70,6 +70,13 @@ std::shared_ptr<Texture> Texture::FromSource(Source source, int width, int heigh
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::ForTarget(int width, int height) {
+  auto texture = std::make_shared<Texture>();
+  texture->picture = {width, height, {}};
+  texture->mipmaps = false;
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Blank(int width, int height, int largestHeight) {
   std::vector<std::uint8_t> pixels;
   pixels.reserve(BytesPerPixel * width * std::max(height, largestHeight));

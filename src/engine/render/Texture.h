@@ -26,6 +26,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Reads its source when the pixels are first needed, or earlier through `Prefetch`, and keeps no copy once the GPU
   /// has them. Given the size that the source will have, it is measured without being read.
   static std::shared_ptr<Texture> FromSource(Source source, int width = 0, int height = 0);
+  /// A texture that only the GPU draws into and holds.
+  static std::shared_ptr<Texture> ForTarget(int width, int height);
   /// A transparent texture that is meant to be changed. It has no mipmaps. Memory to grow to the largest height is set
   /// aside untouched, so that growing never moves what is there.
   static std::shared_ptr<Texture> Blank(int width, int height, int largestHeight = 0);
@@ -80,7 +82,7 @@ class RenderTarget {
  public:
   /// No target.
   RenderTarget() = default;
-  RenderTarget(int width, int height) : texture{Texture::Blank(width, height)} {}
+  RenderTarget(int width, int height) : texture{Texture::ForTarget(width, height)} {}
 
   explicit operator bool() const { return texture != nullptr; }
   bool operator==(const RenderTarget&) const = default;

@@ -85,8 +85,9 @@ Gpu::TextureId GlGpu::CreateTexture(std::span<const Picture> levels) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   for (GLint level = 0; const Picture& picture : levels) {
+    // A picture without pixels leaves its content to be drawn.
     glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.rgba.data());
+                 picture.rgba.empty() ? nullptr : picture.rgba.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
