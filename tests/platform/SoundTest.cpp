@@ -137,30 +137,42 @@ TEST(VorbisStream, DecodesAsTheMixerLibraryDoesWholeAndStartsAgainOnRewind) {
   EXPECT_FALSE(VorbisStream::Open(""));
 }
 
-TEST(SdlSpeaker, StreamsMusicAsItWouldBeDecodedWhole) {
+TEST(SdlSpeaker, DecodesEffectsAndStreamsMusicAsTheMixerLibraryWouldDecodeThemWhole) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SdlSpeaker speaker;
-  const auto file = *ReadFile(PackedAssetFolder() / "sounds/bgm_dc.ogg");
-  const auto clip = speaker.Load("music", file);
-  const auto whole = DecodedWhole(file);
+  const std::array names{"sounds/btn_click.ogg", "sounds/bgm_dc.ogg"};
+  // The reference decodes to the rate of the device that it has open, and the driver opens one at a time.
+  std::vector<std::vector<std::int16_t>> reference;
+  ASSERT_EQ(Mix_OpenAudioDevice(Mixer::Rate, AUDIO_S16SYS, Mixer::Channels, 1024, nullptr, 0), 0) << Mix_GetError();
+  for (const char* name : names) reference.push_back(DecodedWhole(*ReadFile(PackedAssetFolder() / name)));
+  Mix_CloseAudio();
 
-  auto& music = static_cast<MixerClip&>(*clip);
-  while (!music.ready) std::this_thread::sleep_for(std::chrono::milliseconds{5});
-  const auto source = music.Open();
-  const auto samples = ReadAll(*source);
-  // Both resample a block at a time, and each block rounds its length and its phase its own way: over the whole tune
-  // they drift apart by a few hundred frames. Compare the lengths, and the first second with the music's level.
-  ASSERT_NEAR(static_cast<double>(samples.size()), static_cast<double>(whole.size()), whole.size() / 1000.0);
-  double level = 0;
-  double difference = 0;
-  for (std::size_t i = 0; i < std::size_t{Mixer::Rate} * Mixer::Channels; ++i) {
-    const double wanted = whole[i];
-    const double off = samples[i] - wanted;
-    level += wanted * wanted;
-    difference += off * off;
+  SdlSpeaker speaker;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    SCOPED_TRACE(names[index]);
+    const auto clip = speaker.Load(names[index], *ReadFile(PackedAssetFolder() / names[index]));
+    const auto& whole = reference[index];
+
+    auto& sound = static_cast<MixerClip&>(*clip);
+    while (!sound.ready) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    const auto source = sound.Open();
+    const auto samples = ReadAll(*source);
+    // Both resample a block at a time, and each block rounds its length and its phase its own way: over a whole tune
+    // they drift apart by a few hundred frames. Compare the lengths, and the first second with the sound's level; the
+    // two resamplers filter differently, most in the high notes of which a click is made.
+    ASSERT_NEAR(static_cast<double>(samples.size()), static_cast<double>(whole.size()), whole.size() / 1000.0 + 64);
+    double level = 0;
+    double difference = 0;
+    const std::size_t compared = std::min({samples.size(), whole.size(), std::size_t{Mixer::Rate} * Mixer::Channels});
+    for (std::size_t i = 0; i < compared; ++i) {
+      const double wanted = whole[i];
+      const double off = samples[i] - wanted;
+      level += wanted * wanted;
+      difference += off * off;
+    }
+    EXPECT_GT(level, 0);
+    EXPECT_LT(difference, level / 50);
+    ExpectToStartAgain(*source, samples);
   }
-  EXPECT_LT(difference, level / 100);
-  ExpectToStartAgain(*source, samples);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/desktop/SdlSpeaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <stdexcept>
@@ -19,19 +18,6 @@ constexpr std::size_t MaxEffectBytes = std::size_t{128} * 1024;
 
 std::span<std::int16_t> AsSamples(Uint8* bytes, std::size_t count) {
   return {reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)};
-}
-
-void Decode(const std::string& name, const std::string& file, PcmClip& clip) {
-  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  if (const Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(stream, SDL_TRUE)); chunk) {
-    const auto samples = AsSamples(chunk->abuf, chunk->alen);
-    clip.samples.assign(samples.begin(), samples.end());
-  } else {
-    Log::Error("The sound {} cannot be decoded: {}", name, Mix_GetError());
-  }
-  // SDL frees its error text by itself only on threads of its own making.
-  SDL_TLSCleanup();
-  clip.ready = true;
 }
 
 /// A stream brought to the mixer's rate by the library's own resampler, the one that converts what is decoded whole.
@@ -76,25 +62,37 @@ class AtMixerRate final : public FrameSource {
   bool flushed = false;
 };
 
-/// Music: Ogg Vorbis stays compressed and is decoded as it plays, by each voice for itself; anything else is decoded
-/// whole.
+/// An effect, decoded whole at the mixer's rate.
+void Decode(const std::string& name, const std::string& file, PcmClip& clip) {
+  if (auto stream = VorbisStream::Open(file)) {
+    AtMixerRate frames(std::move(stream));
+    std::array<std::int16_t, std::size_t{4096} * Mixer::Channels> block{};
+    for (std::size_t read = 0; (read = frames.Read(block)) > 0;) {
+      clip.samples.insert(clip.samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(read));
+    }
+  } else {
+    Log::Error("The sound {} cannot be decoded: it is not Ogg Vorbis", name);
+  }
+  // SDL frees its error text by itself only on threads of its own making.
+  SDL_TLSCleanup();
+  clip.ready = true;
+}
+
+/// Music stays compressed and is decoded as it plays, by each voice for itself.
 struct MusicClip final : MixerClip {
   std::string file;
-  bool streams = false;
-  PcmClip whole;
 
   std::unique_ptr<FrameSource> Open() const override {
-    if (streams) {
-      if (auto stream = VorbisStream::Open(file)) return std::make_unique<AtMixerRate>(std::move(stream));
-    }
-    return whole.Open();
+    static const PcmClip silence;
+    auto stream = VorbisStream::Open(file);
+    if (!stream) return silence.Open();
+    return std::make_unique<AtMixerRate>(std::move(stream));
   }
 };
 
 void Prepare(const std::string& name, MusicClip& clip) {
-  clip.streams = VorbisStream::Open(clip.file) != nullptr;
-  if (!clip.streams) {
-    Decode(name, clip.file, clip.whole);
+  if (!VorbisStream::Open(clip.file)) {
+    Log::Error("The sound {} cannot be decoded: it is not Ogg Vorbis", name);
     std::string{}.swap(clip.file);
   }
   clip.ready = true;
@@ -107,19 +105,27 @@ void Fill(void* mixer, Uint8* bytes, int count) {
 }  // namespace
 
 SdlSpeaker::SdlSpeaker() {
-  if (Mix_OpenAudioDevice(Mixer::Rate, AUDIO_S16SYS, Mixer::Channels, BufferFrames, nullptr, 0) != 0) {
-    throw std::runtime_error(Mix_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+  const SDL_AudioSpec wanted{.freq = Mixer::Rate,
+                             .format = AUDIO_S16SYS,
+                             .channels = Mixer::Channels,
+                             .samples = BufferFrames,
+                             .callback = Fill,
+                             .userdata = &mixer};
+  // SDL converts to whatever the device takes.
+  device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) {
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw std::runtime_error(reason);
   }
-  // The codec is loaded now: the decoding threads would race to do it.
-  Mix_Init(MIX_INIT_OGG);
-  Mix_HookMusic(Fill, &mixer);
+  SDL_PauseAudioDevice(device, 0);
 }
 
 SdlSpeaker::~SdlSpeaker() {
   decoders.Settle();
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
+  SDL_CloseAudioDevice(device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<SoundClip> SdlSpeaker::Load(std::string name, std::string file) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Speaker.h"
 #include "platform/desktop/Mixer.h"
 #include "platform/desktop/Workers.h"
 
 namespace radever::platform {
 
-/// Sound through SDL2_mixer, which opens the device and decodes the effects whole; music is decoded as it plays. The
-/// library cannot change a pitch, so the mixing is our own.
+/// Sound through SDL's own audio: effects are decoded whole and music as it plays, both from Ogg Vorbis, and mixed
+/// here, each voice at its own pitch.
 class SdlSpeaker final : public Speaker {
  public:
   /// Throws when there is no sound device.
@@ -22,6 +24,7 @@ class SdlSpeaker final : public Speaker {
  private:
   Mixer mixer;
   Workers decoders;
+  std::uint32_t device = 0;
 };
 
 }  // namespace radever::platform
