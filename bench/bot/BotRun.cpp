@@ -48,6 +48,11 @@ double Percentile(std::vector<double> values, double share) {
 
 class BotRun : public GameTest, private Driver::FrameWatch {
  protected:
+  // The game's last frames, as it closes, are still watched: they must find this whole.
+  ~BotRun() override {
+    if (IsAttached()) Stop();
+  }
+
   /// Starts the game, or starts it again that many days later, with every frame watched.
   void LaunchWatched(int daysLater = 0) {
     if (daysLater > 0) {
