@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@
 #include "Machine.h"
 #include "StoredZip.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/render/Texture.h"
 #include "events/tour/TreasureTourAssets.h"
 #include "platform/Log.h"
 #include "player/localization/LanguageEnum.h"
@@ -57,6 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // The bundle counts as damaged and is fetched again.
   }
   const TreasureTourAssets week(*bundle);
+  // Pages are decoded when they are first drawn: read each here as a drawing would.
+  for (const Sprite& sprite : {week.front, week.btmBg, week.homeBtn, week.newPopBg}) {
+    if (const auto& page = sprite.GetTexture()) page->Prefetch([](std::function<void()> work) { work(); });
+  }
   for (int index = 0; index < LanguageCount; ++index) {
     const auto language = static_cast<LanguageEnum>(index);
     week.GetLocalizedText("tt_title", language);

@@ -10,6 +10,7 @@
 
 #include "MeteredGpu.h"
 #include "engine/core/Failures.h"
+#include "engine/render/Fonts.h"
 #include "engine/scene/Scene.h"
 #include "events/tour/ITreasureTourService.h"
 #include "soak/Soak.h"
@@ -38,6 +39,9 @@ double MemoryMiB(std::string_view field) {
   }
   throw std::runtime_error(fmt::format("/proc/self/status has no {}", field));
 }
+
+/// The glyph atlas grows as new letters are drawn, up to a bound, with a copy on the GPU.
+int GlyphRows() { return Fonts::Current().Atlas().CurrentTexture()->Height(); }
 
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -149,8 +153,10 @@ TEST_F(BotRun, EveryCourse) {
   bot.FinishTutorial();
   bot.Win(Normal, FirstLevels);
   fmt::print("rss_level_{}_mib {:.1f}\n", FirstLevels, MemoryMiB("VmRSS:"));
+  fmt::print("glyph_rows_level_{} {}\n", FirstLevels, GlyphRows());
   bot.Win(Normal, normal - FirstLevels);
   fmt::print("rss_level_{}_mib {:.1f}\n", normal, MemoryMiB("VmRSS:"));
+  fmt::print("glyph_rows_level_{} {}\n", normal, GlyphRows());
   fmt::print("peak_rss_mib {:.1f}\n", MemoryMiB("VmHWM:"));
 
   for (int day = 0; day < days; ++day) {

@@ -17,6 +17,9 @@ class Gpu {
  public:
   /// How many textures one batch can draw from.
   static constexpr std::size_t TextureSlots = 4;
+  /// How many levels sharper than its size a texture's mipmap is taken: the smallest that need not be enlarged is
+  /// crisper than a blend of two, and cheaper in software.
+  static constexpr float MipmapBias = -0.45f;
 
   /// As a target, `None` is the screen.
   enum class TextureId : std::uint32_t { None };

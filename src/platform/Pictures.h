@@ -8,7 +8,8 @@
 
 namespace radever::platform {
 
-/// Pixels in memory: 8-bit RGBA with straight alpha, top row first, no padding.
+/// Pixels in memory: 8-bit RGBA, top row first, no padding. Alpha is straight, but where the GPU takes them,
+/// premultiplied.
 struct Picture {
   int width = 0;
   int height = 0;

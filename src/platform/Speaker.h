@@ -33,7 +33,7 @@ class Speaker {
  public:
   virtual ~Speaker() = default;
 
-  /// Takes an Ogg or WAV file and returns at once: it is decoded in the background, and its voices start when it is
+  /// Takes an Ogg Vorbis file and returns at once: it is decoded in the background, and its voices start when it is
   /// ready. A damaged file is logged under its name and plays nothing.
   virtual std::shared_ptr<SoundClip> Load(std::string name, std::string file) = 0;
   virtual std::unique_ptr<Voice> Play(std::shared_ptr<SoundClip> clip, VoiceSettings settings) = 0;

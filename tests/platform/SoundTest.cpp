@@ -154,7 +154,7 @@ TEST(SdlSpeaker, DecodesEffectsAndStreamsMusicAsTheMixerLibraryWouldDecodeThemWh
 
     auto& sound = static_cast<MixerClip&>(*clip);
     while (!sound.ready) std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    const auto source = sound.Open();
+    const auto source = sound.Open(false);
     const auto samples = ReadAll(*source);
     // Both resample a block at a time, and each block rounds its length and its phase its own way: over a whole tune
     // they drift apart by a few hundred frames. Compare the lengths, and the first second with the sound's level; the
@@ -172,6 +172,24 @@ TEST(SdlSpeaker, DecodesEffectsAndStreamsMusicAsTheMixerLibraryWouldDecodeThemWh
     EXPECT_GT(level, 0);
     EXPECT_LT(difference, level / 50);
     ExpectToStartAgain(*source, samples);
+  }
+}
+
+TEST(SdlSpeaker, LoopingMusicRunsOnPastItsEndWithoutAPause) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSpeaker speaker;
+  const auto clip = speaker.Load("music", *ReadFile(PackedAssetFolder() / "sounds/bgm_dc.ogg"));
+  auto& music = static_cast<MixerClip&>(*clip);
+  while (!music.ready) std::this_thread::sleep_for(std::chrono::milliseconds{5});
+  const std::size_t length = ReadAll(*music.Open(false)).size();
+
+  // Were the resampler flushed at the end and cleared at the start, the seam would be a short read and a silence.
+  const auto looping = music.Open(true);
+  std::array<std::int16_t, 2 * 701> block{};
+  for (std::size_t read = 0; read < length + 4 * block.size();) {
+    const std::size_t got = looping->Read(block);
+    ASSERT_EQ(got, block.size()) << "after " << read << " of " << length;
+    read += got;
   }
 }
 

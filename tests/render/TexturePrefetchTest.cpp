@@ -144,6 +144,29 @@ TEST_F(PrefetchTest, AScreenGetsPagesAtTheDetailItCanShowAndDrawsTheOldCopyUntil
   const Snapshot sharp;
   EXPECT_THAT(sharp.At(firstColumn), Is(Color::Black()));
   EXPECT_THAT(sharp.At(secondColumn), Is(Color::White()));
+
+  // The shaders sharpen their pick of a mipmap, so at 0.6 of the reference the GPU still draws from the page itself.
+  device.Window().Resize({648, 1152});
+  EXPECT_THAT(Snapshot{}.At(firstColumn), Is(Color::Black()));
+}
+
+TEST_F(PrefetchTest, APageThatCannotBeReadAgainAtAnotherDetailIsDrawnAsItWas) {
+  std::atomic<int> reads = 0;
+  const auto page = Texture::FromSource(
+      [&reads] {
+        if (reads++ > 0) throw std::runtime_error("the page is gone");
+        return Stripes();
+      },
+      8, 8);
+  Instantiate(Draft{}.With<SpriteRenderer>({.sprite = Sprite::Create(page), .size = Vec2{4}}));
+  const Color grey{0.5f, 0.5f, 0.5f};
+  EXPECT_THAT(Snapshot{}.At({-1.75f, 0}), Is(grey));
+  device.Window().Resize({1080, 1920});
+  Renderer::Current().DrawScreen();  // which starts reading the page again, at the new detail
+  Frames(1);
+  EXPECT_THAT(Snapshot{}.At({-1.75f, 0}), Is(grey));
+  EXPECT_EQ(reads, 2);
+  ExpectFailures(1);
 }
 
 }  // namespace

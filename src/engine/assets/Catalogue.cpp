@@ -19,7 +19,7 @@ namespace {
 
 std::optional<std::type_index> TypeOfFile(const std::filesystem::path& path) {
   const auto extension = path.extension();
-  if (extension == ".ogg" || extension == ".wav") return typeid(AudioClip);
+  if (extension == ".ogg") return typeid(AudioClip);
   if (extension == ".json" || extension == ".txt") return typeid(TextAsset);
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/render/GpuTextures.h"
+
 #include "engine/scene/Scene.h"
 
 namespace radever {

@@ -3,13 +3,14 @@
 #include <optional>
 
 #include "engine/render/DrawState.h"
-#include "engine/render/GpuTextures.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 namespace radever {
+
+class GpuTextures;
 
 /// Base of everything visible. It keeps a mesh that is built only when it is about to be drawn, and again after
 /// `SetMeshDirty`. Moving, tinting and fading cost no rebuild.

@@ -1,6 +1,7 @@
 #include "engine/render/GpuTextures.h"
 
 namespace radever {
+
 GpuTextures::~GpuTextures() {
   for (const auto& [texture, copy] : copies) {
     gpu.DestroyTexture(copy.id);
@@ -45,14 +46,19 @@ void GpuTextures::FreeIdle() {
 }
 
 void GpuTextures::UploadRead(Copy& copy, Texture& texture) {
-  if (texture.gpuHalvings == halvings) return;
-  if (texture.gpuHalvings != Texture::NotOnGpu) {
+  const bool held = copy.id != platform::Gpu::TextureId::None;
+  if (held && texture.gpuHalvings == halvings) return;
+  if (held) {
     // Until then the copy at the old detail is drawn, so that a change of detail never makes a frame wait.
     texture.Prefetch(worker, halvings);
     if (!texture.HasRead(halvings)) return;
   }
-  Replace(copy, texture.TakeLevels(halvings));
+  const Texture::Levels levels = texture.TakeLevels(halvings);
   texture.gpuHalvings = halvings;
+  // What could not be read again is still drawn as it was; what was never read, not at all.
+  if (held && levels.empty()) return;
+  static const platform::Picture nothing{1, 1, {0, 0, 0, 0}};
+  Replace(copy, levels.empty() ? std::span<const platform::Picture>(&nothing, 1) : std::span(levels));
 }
 
 void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
@@ -65,7 +71,8 @@ void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
       Replace(copy, {&texture.picture, 1});
     }
   } else if (changed) {
-    const std::ptrdiff_t stride = std::ptrdiff_t{4} * texture.Width();
+    constexpr std::ptrdiff_t BytesPerPixel = 4;
+    const std::ptrdiff_t stride = BytesPerPixel * texture.Width();
     const auto rows =
         std::span(texture.picture.rgba)
             .subspan(texture.firstChangedRow * stride, (texture.endChangedRow - texture.firstChangedRow) * stride);

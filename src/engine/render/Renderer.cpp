@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include <numbers>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -25,10 +25,12 @@ float SteadyDensity(const Affine& toPixels, float canvasDensity) {
   return canvasDensity * step * Oversampling;
 }
 
-/// Past the square root of a half, the GPU draws from the half-size mipmap, so the page itself need not be there.
+/// The mipmap that the GPU would draw a page from on such a screen, at the reference layout's scale: the levels above
+/// it need not be there.
 int HalvingsFor(Vec2i screen) {
   const float density = std::min(screen.x / ReferenceScreen.x, screen.y / ReferenceScreen.y);
-  return density >= std::numbers::sqrt2_v<float> / 2 ? 0 : density >= std::numbers::sqrt2_v<float> / 4 ? 1 : 2;
+  const float level = std::log2(1 / density) + Gpu::MipmapBias;
+  return std::max(static_cast<int>(std::floor(level + 0.5f)), 0);
 }
 
 void Unpremultiply(platform::Picture& picture) {
@@ -44,8 +46,7 @@ void Unpremultiply(platform::Picture& picture) {
 Renderer& Renderer::Current() { return Engine::Current().Renderer(); }
 
 void Renderer::DrawScreen() {
-  const Vec2i screen = device.Window().Size();
-  if (screen.x > 0 && screen.y > 0) Textures().SetHalvings(HalvingsFor(screen));
+  FollowScreen(Textures());
   PrepareScreen();
   Submit(Gpu::TextureId::None, device.Window().Size(), ScreenBackground());
   device.DrawSystemViews();
@@ -149,7 +150,17 @@ void Renderer::UnloadUnusedAssets() {
   if (textures) textures->FreeIdle();
 }
 
-bool Renderer::ReadyToDraw(const Node& node) { return !textures || PrefetchTexturesBelow(node, *textures); }
+bool Renderer::ReadyToDraw(const Node& node) {
+  if (!textures) return true;
+  FollowScreen(*textures);
+  return PrefetchTexturesBelow(node, *textures);
+}
+
+void Renderer::FollowScreen(GpuTextures& gpuTextures) const {
+  // A hidden window may measure nothing.
+  const Vec2i screen = device.Window().Size();
+  if (screen.x > 0 && screen.y > 0) gpuTextures.SetHalvings(HalvingsFor(screen));
+}
 
 Texture::Worker Renderer::Worker() const {
   return [&device = device](std::function<void()> work) { device.RunInBackground(std::move(work)); };

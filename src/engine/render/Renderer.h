@@ -60,6 +60,8 @@ class Renderer {
   void Submit(platform::Gpu::TextureId target, Vec2i size, Color background);
   Color ScreenBackground() const;
   GpuTextures& Textures();
+  /// Gives the textures the detail that the screen can show.
+  void FollowScreen(GpuTextures& gpuTextures) const;
   Texture::Worker Worker() const;
 
   platform::Device& device;

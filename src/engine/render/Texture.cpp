@@ -13,8 +13,8 @@ constexpr std::ptrdiff_t BytesPerPixel = 4;
 // Smaller levels would mix the neighbours on an atlas page into each other.
 constexpr int MipmapLevels = 4;
 
-/// Averages each square of four pixels, as the GPU would make the next mipmap. An odd last row or column, at the
-/// edge that an atlas leaves empty, is left out.
+/// Averages each square of four pixels, as the GPU would make the next mipmap. An odd last row or column is left out:
+/// on an atlas page it is the empty edge, and elsewhere one line of a picture drawn at half its size or less.
 platform::Picture Halve(const platform::Picture& picture) {
   platform::Picture half{std::max(picture.width / 2, 1), std::max(picture.height / 2, 1), {}};
   half.rgba.resize(BytesPerPixel * half.width * half.height);
@@ -91,8 +91,8 @@ int Texture::Width() {
   if (picture.width == 0 && source) {
     // Only a reading tells; what it read is kept for the GPU.
     Levels read = TakeLevels(0);
-    picture.width = read.front().width;
-    picture.height = read.front().height;
+    picture.width = read.empty() ? 1 : read.front().width;
+    picture.height = read.empty() ? 1 : read.front().height;
     std::promise<Levels> measured;
     measured.set_value(std::move(read));
     pending = measured.get_future();
@@ -132,7 +132,6 @@ Texture::Levels Texture::TakeLevels(int halvings) {
     read = pending.valid() && pendingHalvings == halvings ? pending.get() : Read(source, halvings, levels);
   } catch (...) {
     Failures::Report("A texture", std::current_exception());
-    read = {{1, 1, {0, 0, 0, 0}}};
   }
   pending = {};
   return read;

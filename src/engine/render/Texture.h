@@ -58,7 +58,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static constexpr int NotOnGpu = -1;
 
   /// What the GPU is given at that detail, read now if its reading has not begun. The texture keeps no copy of what
-  /// it read. A source that fails is reported and gives one transparent pixel.
+  /// it read. A source that fails is reported and gives nothing.
   Levels TakeLevels(int halvings);
   bool HasRead(int halvings) const;
   void MarkChanged(int firstRow, int endRow);

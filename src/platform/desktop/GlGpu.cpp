@@ -31,7 +31,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
 }
 
 GLuint Link(const shaders::Shader& shader, int pass, std::size_t slots) {
-  const auto header = fmt::format("#version 300 es\n#define PASS {}\n#define SLOTS {}\n", pass, slots);
+  const auto header = fmt::format("#version 300 es\n#define PASS {}\n#define SLOTS {}\n#define MIPMAP_BIAS {:.2f}\n",
+                                  pass, slots, Gpu::MipmapBias);
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, fmt::format("{}{}", header, shaders::Vertex));
   Attach(program, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", header, shaders::FragmentPrelude, shader.fragment));

@@ -32,8 +32,7 @@ flat in float slot;
 uniform sampler2D textures[SLOTS];
 out vec4 result;
 
-// Takes the smallest mipmap that need not be enlarged: crisper than blending two, and cheaper in software.
-const float Sharpen = -0.45;
+const float Sharpen = MIPMAP_BIAS;
 )";
 
 // A software driver runs every branch for every pixel, so a batch gets only as many as it has textures.

@@ -43,7 +43,7 @@ class PcmFrames final : public FrameSource {
 
 }  // namespace
 
-std::unique_ptr<FrameSource> PcmClip::Open() const { return std::make_unique<PcmFrames>(*this); }
+std::unique_ptr<FrameSource> PcmClip::Open(bool /*loop*/) const { return std::make_unique<PcmFrames>(*this); }
 
 struct Mixer::Track {
   std::shared_ptr<const MixerClip> clip;
@@ -72,7 +72,7 @@ struct Mixer::Track {
   }
 
   void Resample(std::span<float> sum, float target) {
-    if (!source) source = clip->Open();
+    if (!source) source = clip->Open(settings.loop);
     const float glide = (target - gain) * Channels / static_cast<float>(sum.size());
     for (std::size_t out = 0; out < sum.size(); out += Channels) {
       if (!Reach(0)) {
@@ -148,6 +148,8 @@ class Mixer::TrackVoice final : public Voice {
 
 std::unique_ptr<Voice> Mixer::Play(std::shared_ptr<const MixerClip> clip, VoiceSettings settings) {
   auto track = std::make_shared<Track>(Track{.clip = std::move(clip), .settings = Sane(settings)});
+  // Opened here rather than on the sound's thread, which must never wait; a clip still being read opens there later.
+  if (track->clip->ready) track->source = track->clip->Open(track->settings.loop);
   const std::scoped_lock lock(mutex);
   tracks.push_back(track);
   return std::make_unique<TrackVoice>(mutex, std::move(track));

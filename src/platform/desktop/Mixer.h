@@ -26,14 +26,15 @@ class FrameSource {
 struct MixerClip : SoundClip {
   std::atomic<bool> ready = false;
 
-  virtual std::unique_ptr<FrameSource> Open() const = 0;
+  /// A looping source may go on by itself past the clip's end; one that does not is rewound.
+  virtual std::unique_ptr<FrameSource> Open(bool loop) const = 0;
 };
 
 /// A clip decoded whole. Its samples are filled before `ready` is set.
 struct PcmClip final : MixerClip {
   std::vector<std::int16_t> samples;
 
-  std::unique_ptr<FrameSource> Open() const override;
+  std::unique_ptr<FrameSource> Open(bool loop) const override;
 };
 
 /// Adds voices up, each at its own pitch. Every change of volume, a pause and a stop too, glides over one buffer, so

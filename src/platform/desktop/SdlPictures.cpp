@@ -1,8 +1,8 @@
 #include "platform/desktop/SdlPictures.h"
 
 #include <SDL_image.h>
-#include <png.h>
 #include <fmt/format.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,7 +46,7 @@ void CheckWhole(const Picture& picture) {
 }
 
 Picture ToPicture(Surface surface) {
-  // Most pages decode as they are kept, and a copy of a large one costs as much memory as the page.
+  // Most pictures decode as they are kept, and a copy of a large one costs as much memory as the picture.
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) Reject(SDL_GetError());
@@ -114,19 +114,21 @@ void Average(const Picture& source, const Footprint& columns, const Footprint& r
   target[3] = toByte(alpha);
 }
 
-bool IsPng(std::string_view file) { return file.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(file.data()), 0, 8) == 0; }
+bool IsPng(std::string_view file) {
+  return file.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(file.data()), 0, 8) == 0;
+}
 
 /// Straight into the picture's own pixels: through a surface a large page would take twice its memory for a while.
 Picture DecodePng(std::string_view file) {
   png_image image{.opaque = nullptr, .version = PNG_IMAGE_VERSION};
+  // Freeing it again is harmless once the library has, as it does after a failure and after the whole read.
+  const Owned<png_image, png_image_free> reading(&image);
   if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) Reject(image.message);
   image.format = PNG_FORMAT_RGBA;
+  // A 16-bit picture that says nothing of its gamma would otherwise be taken as linear, and come out lighter.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   Picture picture = Blank(static_cast<int>(image.width), static_cast<int>(image.height));
-  if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) {
-    const std::string fault = image.message;
-    png_image_free(&image);
-    Reject(fault);
-  }
+  if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) Reject(image.message);
   return picture;
 }
 

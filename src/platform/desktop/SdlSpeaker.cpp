@@ -23,8 +23,10 @@ std::span<std::int16_t> AsSamples(Uint8* bytes, std::size_t count) {
 /// A stream brought to the mixer's rate by the library's own resampler, the one that converts what is decoded whole.
 class AtMixerRate final : public FrameSource {
  public:
-  explicit AtMixerRate(std::unique_ptr<VorbisStream> stream)
+  /// A looping one goes on from the file's end to its start, the resampler running through, so the seam is seamless.
+  AtMixerRate(std::unique_ptr<VorbisStream> stream, bool loop)
       : stream(std::move(stream)),
+        loop(loop),
         converter(SDL_NewAudioStream(AUDIO_S16SYS, Mixer::Channels, this->stream->Rate(), AUDIO_S16SYS, Mixer::Channels,
                                      Mixer::Rate)) {}
 
@@ -39,6 +41,13 @@ class AtMixerRate final : public FrameSource {
       if (flushed) continue;
       std::array<std::int16_t, std::size_t{1024} * Mixer::Channels> block{};
       const std::size_t read = stream->Read(block);
+      // A stream that gives nothing just after it went back to its start has nothing to give.
+      if (read == 0 && loop && !rewound) {
+        stream->Rewind();
+        rewound = true;
+        continue;
+      }
+      rewound = false;
       // The resampler holds back a few frames until it is told that no more will come.
       if (read == 0) {
         SDL_AudioStreamFlush(converter.get());
@@ -53,25 +62,31 @@ class AtMixerRate final : public FrameSource {
   void Rewind() override {
     stream->Rewind();
     if (converter) SDL_AudioStreamClear(converter.get());
-    flushed = false;
+    flushed = rewound = false;
   }
 
  private:
   std::unique_ptr<VorbisStream> stream;
+  bool loop;
   Owned<SDL_AudioStream, SDL_FreeAudioStream> converter;
   bool flushed = false;
+  bool rewound = false;
 };
+
+void ReportUndecodable(const std::string& name) {
+  Log::Error("The sound {} cannot be decoded as Ogg Vorbis; pack it again from its source", name);
+}
 
 /// An effect, decoded whole at the mixer's rate.
 void Decode(const std::string& name, const std::string& file, PcmClip& clip) {
   if (auto stream = VorbisStream::Open(file)) {
-    AtMixerRate frames(std::move(stream));
+    AtMixerRate frames(std::move(stream), false);
     std::array<std::int16_t, std::size_t{4096} * Mixer::Channels> block{};
     for (std::size_t read = 0; (read = frames.Read(block)) > 0;) {
       clip.samples.insert(clip.samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(read));
     }
   } else {
-    Log::Error("The sound {} cannot be decoded: it is not Ogg Vorbis", name);
+    ReportUndecodable(name);
   }
   // SDL frees its error text by itself only on threads of its own making.
   SDL_TLSCleanup();
@@ -82,17 +97,17 @@ void Decode(const std::string& name, const std::string& file, PcmClip& clip) {
 struct MusicClip final : MixerClip {
   std::string file;
 
-  std::unique_ptr<FrameSource> Open() const override {
+  std::unique_ptr<FrameSource> Open(bool loop) const override {
     static const PcmClip silence;
     auto stream = VorbisStream::Open(file);
-    if (!stream) return silence.Open();
-    return std::make_unique<AtMixerRate>(std::move(stream));
+    if (!stream) return silence.Open(loop);
+    return std::make_unique<AtMixerRate>(std::move(stream), loop);
   }
 };
 
 void Prepare(const std::string& name, MusicClip& clip) {
   if (!VorbisStream::Open(clip.file)) {
-    Log::Error("The sound {} cannot be decoded: it is not Ogg Vorbis", name);
+    ReportUndecodable(name);
     std::string{}.swap(clip.file);
   }
   clip.ready = true;

@@ -25,7 +25,7 @@ using Kind = WindowEvent::Kind;
 constexpr float MaxFrameSeconds = 0.1f;
 /// What the window shows from the moment it opens until the game's first picture, as a phone shows an app's launch
 /// screen: the mean colour of the splash, rather than whatever the desktop left in the window.
-constexpr std::array<GLfloat, 3> LaunchColour{142 / 255.f, 183 / 255.f, 184 / 255.f};
+constexpr std::array<GLfloat, 3> LaunchColor{142 / 255.f, 183 / 255.f, 184 / 255.f};
 /// How often a paused game looks for events. SDL's own wait would look a thousand times a second.
 constexpr std::chrono::milliseconds PausedNap{100};
 
@@ -115,7 +115,7 @@ SdlWindow::SdlWindow(std::optional<glm::ivec2> size) {
   }
   SDL_SetWindowMinimumSize(handles->window.get(), std::min(points.x, 270), std::min(points.y, 480));
   SDL_GL_SetSwapInterval(1);
-  glClearColor(LaunchColour[0], LaunchColour[1], LaunchColour[2], 1);
+  glClearColor(LaunchColor[0], LaunchColor[1], LaunchColor[2], 1);
   glClear(GL_COLOR_BUFFER_BIT);
   Present();
   SDL_StopTextInput();

@@ -67,8 +67,8 @@ std::size_t VorbisStream::Read(std::span<std::int16_t> out) {
   std::size_t written = 0;
   while (out.size() - written >= Mixer::Channels) {
     const int channels = ov_info(&decoder->file, -1)->channels;
-    // Mono plays on both sides; of more channels, the front left and right are kept.
-    const int right = channels == 1 ? 0 : channels == 2 ? 1 : 2;
+    // Mono plays on both sides; of more channels, the front left and right are kept, in Vorbis's order of channels.
+    const int right = channels == 1 ? 0 : channels == 2 || channels == 4 ? 1 : 2;
     auto& block = decoder->block;
     block.resize((out.size() - written) / Mixer::Channels * static_cast<std::size_t>(channels));
     int link = 0;
