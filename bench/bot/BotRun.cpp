@@ -11,6 +11,7 @@
 #include "MeteredGpu.h"
 #include "engine/core/Failures.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "events/tour/ITreasureTourService.h"
 #include "soak/Soak.h"
