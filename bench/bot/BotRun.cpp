@@ -154,9 +154,11 @@ TEST_F(BotRun, EveryCourse) {
   bot.FinishTutorial();
   bot.Win(Normal, FirstLevels);
   fmt::print("rss_level_{}_mib {:.1f}\n", FirstLevels, MemoryMiB("VmRSS:"));
+  fmt::print("anon_file_level_{}_mib {:.1f} {:.1f}\n", FirstLevels, MemoryMiB("RssAnon:"), MemoryMiB("RssFile:"));
   fmt::print("glyph_rows_level_{} {}\n", FirstLevels, GlyphRows());
   bot.Win(Normal, normal - FirstLevels);
   fmt::print("rss_level_{}_mib {:.1f}\n", normal, MemoryMiB("VmRSS:"));
+  fmt::print("anon_file_level_{}_mib {:.1f} {:.1f}\n", normal, MemoryMiB("RssAnon:"), MemoryMiB("RssFile:"));
   fmt::print("glyph_rows_level_{} {}\n", normal, GlyphRows());
   fmt::print("peak_rss_mib {:.1f}\n", MemoryMiB("VmHWM:"));
 
