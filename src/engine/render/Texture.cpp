@@ -55,36 +55,31 @@ Texture::Levels Read(const Texture::Source& source, int halvings, int levels) {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromPicture(platform::Picture picture, bool mipmaps) {
+std::shared_ptr<Texture> Texture::Holding(platform::Picture picture, bool mipmaps) {
   auto texture = std::make_shared<Texture>();
-  PremultiplyAlpha(picture.rgba);
   texture->picture = std::move(picture);
   texture->mipmaps = mipmaps;
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPicture(platform::Picture picture, bool mipmaps) {
+  PremultiplyAlpha(picture.rgba);
+  return Holding(std::move(picture), mipmaps);
+}
+
 std::shared_ptr<Texture> Texture::FromSource(Source source, int width, int height) {
-  auto texture = std::make_shared<Texture>();
-  texture->picture = {width, height, {}};
+  auto texture = Holding({width, height, {}}, true);
   texture->source = std::move(source);
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::ForTarget(int width, int height) {
-  auto texture = std::make_shared<Texture>();
-  texture->picture = {width, height, {}};
-  texture->mipmaps = false;
-  return texture;
-}
+std::shared_ptr<Texture> Texture::ForTarget(int width, int height) { return Holding({width, height, {}}, false); }
 
 std::shared_ptr<Texture> Texture::Blank(int width, int height, int largestHeight) {
   std::vector<std::uint8_t> pixels;
   pixels.reserve(BytesPerPixel * width * std::max(height, largestHeight));
   pixels.resize(BytesPerPixel * width * height);
-  auto texture = std::make_shared<Texture>();
-  texture->picture = {width, height, std::move(pixels)};
-  texture->mipmaps = false;
-  return texture;
+  return Holding({width, height, std::move(pixels)}, false);
 }
 
 int Texture::Width() {

@@ -57,6 +57,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   static constexpr int NotOnGpu = -1;
 
+  /// Pixels as they are kept: premultiplied, or none.
+  static std::shared_ptr<Texture> Holding(platform::Picture picture, bool mipmaps);
+
   /// What the GPU is given at that detail, read now if its reading has not begun. The texture keeps no copy of what
   /// it read. A source that fails is reported and gives nothing.
   Levels TakeLevels(int halvings);
