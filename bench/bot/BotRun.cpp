@@ -44,12 +44,40 @@ double MemoryMiB(std::string_view field) {
 /// The glyph atlas grows as new letters are drawn, up to a bound, with a copy on the GPU.
 int GlyphRows() { return Fonts::Current().Atlas().CurrentTexture()->Height(); }
 
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  const auto rank = static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
-  std::ranges::nth_element(values, values.begin() + rank);
-  return values[rank];
-}
+/// How long the frames took, counted to the microsecond in a table of fixed size, so that what the bench keeps of a
+/// long run does not grow with it.
+class FrameTimes {
+ public:
+  void Add(double milliseconds) {
+    const auto bin = static_cast<std::size_t>(milliseconds * BinsPerMillisecond);
+    ++counts[std::min(bin, counts.size() - 1)];
+    ++frames;
+    longest = std::max(longest, milliseconds);
+  }
+
+  std::size_t Frames() const { return frames; }
+
+  /// The time that this share of the frames take at most; 1 gives the longest.
+  double Percentile(double share) const {
+    if (frames == 0) return 0;
+    if (share >= 1) return longest;
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(frames - 1));
+    std::size_t seen = 0;
+    for (std::size_t bin = 0; bin + 1 < counts.size(); ++bin) {
+      seen += counts[bin];
+      if (seen > rank) return (static_cast<double>(bin) + 0.5) / BinsPerMillisecond;
+    }
+    return longest;
+  }
+
+ private:
+  static constexpr double BinsPerMillisecond = 1000;
+  static constexpr std::size_t LongestCounted = 100;  // ms; the last bin holds everything above
+
+  std::vector<std::uint32_t> counts = std::vector<std::uint32_t>(LongestCounted * 1000 + 1);
+  std::size_t frames = 0;
+  double longest = 0;
+};
 
 class BotRun : public GameTest, private Driver::FrameWatch {
  protected:
@@ -72,22 +100,28 @@ class BotRun : public GameTest, private Driver::FrameWatch {
     });
     gpu = nullptr;
     Launch();
+    // The harness would keep every call to the system for the whole run.
+    Device().Java().RecordCalls(false);
     Drive().Watch(this);
   }
 
-  void Print() const {
-    std::vector<double> frames;
-    int slow = 0;
-    for (const auto& [milliseconds, covered] : frameTimes) {
-      frames.push_back(milliseconds);
-      slow += !covered && milliseconds > SlowFrameMilliseconds;
+  /// Wins levels one at a time, and after each lets go of what the harness keeps of it (the log, the buzzes), so
+  /// that the memory read between them is the game's.
+  void Win(PlayerBot::Course course, int levels) {
+    for (int won = 0; won < levels; ++won) {
+      bot.Win(course, 1);
+      log.Clear();
+      Device().Window().rumbles.clear();
     }
+  }
+
+  void Print() const {
     const auto busiest = std::ranges::max_element(drawCalls, {}, &decltype(drawCalls)::value_type::second);
-    fmt::print("frames {}\n", frames.size());
-    fmt::print("frame_median_ms {:.4f}\n", Percentile(frames, 0.5));
-    fmt::print("frame_p99_ms {:.4f}\n", Percentile(frames, 0.99));
-    fmt::print("frame_max_ms {:.3f}\n", Percentile(frames, 1));
-    fmt::print("slow_frames {}\n", slow);
+    fmt::print("frames {}\n", frameTimes.Frames());
+    fmt::print("frame_median_ms {:.4f}\n", frameTimes.Percentile(0.5));
+    fmt::print("frame_p99_ms {:.4f}\n", frameTimes.Percentile(0.99));
+    fmt::print("frame_max_ms {:.3f}\n", frameTimes.Percentile(1));
+    fmt::print("slow_frames {}\n", slowFrames.size());
     for (const auto& [where, milliseconds] : slowFrames) fmt::print("slow_frame {:.1f} {}\n", milliseconds, where);
     if (busiest != drawCalls.end()) fmt::print("draw_calls_most {} {}\n", busiest->second, busiest->first);
     for (const auto& [screen, calls] : drawCalls) fmt::print("draw_calls {} {}\n", calls, screen);
@@ -123,7 +157,7 @@ class BotRun : public GameTest, private Driver::FrameWatch {
     const std::int64_t spent = MeteredGpu::ThreadNanoseconds() - start - (gpu ? gpu->DriverNanoseconds() : 0);
     const double milliseconds = static_cast<double>(spent) / 1e6;
     const bool covered = coveredAtStart || Covered();
-    frameTimes.emplace_back(milliseconds, covered);
+    frameTimes.Add(milliseconds);
     if (!covered && milliseconds > SlowFrameMilliseconds) slowFrames.emplace_back(Screen(), milliseconds);
     if (drew && gpu) {
       int& most = drawCalls[Screen()];
@@ -134,7 +168,7 @@ class BotRun : public GameTest, private Driver::FrameWatch {
   MeteredGpu* gpu = nullptr;
   std::int64_t start = 0;
   bool coveredAtStart = false;
-  std::vector<std::pair<double, bool>> frameTimes;
+  FrameTimes frameTimes;
   std::vector<std::pair<std::string, double>> slowFrames;
   std::map<std::string, int> drawCalls;
 };
@@ -152,11 +186,11 @@ TEST_F(BotRun, EveryCourse) {
   // The Normal levels in one sitting, so that what the memory does is the game's alone.
   LaunchWatched();
   bot.FinishTutorial();
-  bot.Win(Normal, FirstLevels);
+  Win(Normal, FirstLevels);
   fmt::print("rss_level_{}_mib {:.1f}\n", FirstLevels, MemoryMiB("VmRSS:"));
   fmt::print("anon_file_level_{}_mib {:.1f} {:.1f}\n", FirstLevels, MemoryMiB("RssAnon:"), MemoryMiB("RssFile:"));
   fmt::print("glyph_rows_level_{} {}\n", FirstLevels, GlyphRows());
-  bot.Win(Normal, normal - FirstLevels);
+  Win(Normal, normal - FirstLevels);
   fmt::print("rss_level_{}_mib {:.1f}\n", normal, MemoryMiB("VmRSS:"));
   fmt::print("anon_file_level_{}_mib {:.1f} {:.1f}\n", normal, MemoryMiB("RssAnon:"), MemoryMiB("RssFile:"));
   fmt::print("glyph_rows_level_{} {}\n", normal, GlyphRows());
@@ -165,18 +199,16 @@ TEST_F(BotRun, EveryCourse) {
   for (int day = 0; day < days; ++day) {
     bot.GoToMenu();
     LaunchWatched(1);
-    bot.Win(Hard, Share(hard, day, days));
-    bot.Win(Daily, Share(daily, day, days));
+    Win(Hard, Share(hard, day, days));
+    Win(Daily, Share(daily, day, days));
     ASSERT_EQ(Failures::Count(), 0) << "On day " << day;
-    log.Clear();
   }
   const int tourDays = std::min(tour, DaysInWeek);
   for (int day = 0; day < tourDays; ++day) {
     bot.GoToMenu();
     LaunchWatched(1);
-    bot.Win(Tour, Share(tour, day, tourDays));
+    Win(Tour, Share(tour, day, tourDays));
     ASSERT_EQ(Failures::Count(), 0) << "On tour day " << day;
-    log.Clear();
   }
   bot.GoToMenu();
   Print();

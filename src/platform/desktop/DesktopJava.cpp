@@ -85,6 +85,12 @@ void DesktopJava::Post(std::string_view thread, std::function<void()> task) {
   if (connected && !Silence::IsActive()) threads.Post(thread, std::move(task));
 }
 
+void DesktopJava::RecordCalls(bool record) {
+  const std::scoped_lock lock(mutex);
+  recording = record;
+  if (!record) calls.clear();
+}
+
 std::vector<DesktopJava::Call> DesktopJava::Calls() const {
   const std::scoped_lock lock(mutex);
   return calls;

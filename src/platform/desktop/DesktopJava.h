@@ -44,7 +44,8 @@ class DesktopJava final : public Java {
   void Post(std::string_view thread, std::function<void()> task);
 
   // For tests. A method is named alone, whatever its class; the callbacks of proxies count as methods too.
-  void RecordCalls() { recording = true; }
+  /// Calls are kept from then on; stopping lets go of those kept.
+  void RecordCalls(bool record = true);
   std::vector<Call> Calls() const;
   std::vector<Call> Calls(std::string_view method) const;
   /// The method throws JavaError.
