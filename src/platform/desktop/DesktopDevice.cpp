@@ -28,10 +28,11 @@ DesktopDevice::DesktopDevice(const Options& options)
   // arena for each thread, the C library keeps what the game's thread frees for the thread that allocated it, and
   // the game grew by tens of MiB over a sitting; one arena gives it back.
   mallopt(M_ARENA_MAX, 1);
-  // A block the size of a picture or a sound is mapped for itself and unmapped when it is freed. The library would
-  // otherwise raise this bound to the largest block freed so far and carve the next pictures out of the heap, whose
-  // holes it keeps: tens of MiB of them once the first screen is up.
-  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+  // A block of 64 KiB or more is mapped for itself and unmapped when it is freed. The library would otherwise raise
+  // this bound to the largest block freed so far and carve pictures out of the heap, whose holes it keeps: tens of
+  // MiB of them once the first screen is up. The software GL driver takes and frees blocks of 64 KiB many times a
+  // frame, and in the heap they too left it with more holes at each level.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 }
 
 DesktopDevice::~DesktopDevice() = default;

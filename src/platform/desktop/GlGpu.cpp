@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <stdexcept>
 
@@ -19,6 +20,16 @@ GLuint Name(Gpu::TextureId texture) { return static_cast<GLuint>(texture); }
 // GL takes an offset into the bound buffer in the place of a pointer.
 const void* BufferOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+// The geometry of a frame goes into fresh storage, so that the frame before can still be drawn from the old, and the
+// storage comes in a few sizes only: the driver takes it from the C library's heap, and storage of a new size every
+// frame left the heap with holes that fitted nothing, tens of MiB of them over a sitting.
+void Stream(GLenum target, std::size_t& capacity, std::span<const std::byte> data) {
+  constexpr std::size_t Smallest = 4096;
+  capacity = std::max(capacity, std::bit_ceil(std::max(data.size(), Smallest)));
+  glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
@@ -125,8 +136,8 @@ void GlGpu::Begin(TextureId newTarget, int width, int height, std::array<float, 
 void GlGpu::SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+  Stream(GL_ARRAY_BUFFER, vertexCapacity, std::as_bytes(vertices));
+  Stream(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(indices));
 }
 
 void GlGpu::Draw(const Batch& batch) {

@@ -41,6 +41,9 @@ class GlGpu final : public Gpu {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
+  /// Of the storage that each buffer is given, in bytes.
+  std::size_t vertexCapacity = 0;
+  std::size_t indexCapacity = 0;
   unsigned framebuffer = 0;
   std::map<Variant, Program> programs;
 
