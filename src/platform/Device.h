@@ -56,6 +56,9 @@ class Device {
   /// work may run side by side and end in either order. It is finished before they go.
   virtual void RunInBackground(std::function<void()> work) = 0;
 
+  /// Hands the system back what the game's memory holds free, at a moment when the short pause cannot be seen.
+  virtual void ReturnFreeMemory() = 0;
+
   /// Every address, id, token and reserved name, as one JSON object.
   virtual const nlohmann::ordered_json& Settings() const = 0;
   /// The text setting of that name; throws when there is none.

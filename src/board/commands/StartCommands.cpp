@@ -10,6 +10,7 @@
 #include "board/commands/PlayCommands.h"
 #include "board/levels/INormalLevelService.h"
 #include "board/levels/ITablesService.h"
+#include "engine/Engine.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Random.h"
 #include "events/collect/CollectBoardCommands.h"
@@ -54,6 +55,8 @@ void AddSpecialTiles(const ICanGetLocator& sender) {
 void AnnounceStart(const ICanGetLocator& sender, bool isSave = false) {
   const auto& game = sender.GetService<IGameService>();
   sender.SendEvent(GameStartEvent{game.GameMode(), game.Difficulty(), isSave});
+  // The last board is gone and the new one is dealt: a pause here is hidden by the board's arrival.
+  CurrentDevice().ReturnFreeMemory();
 }
 
 void DealTourBoard(const ICanGetLocator& sender, int levelId, GameMode mode) {

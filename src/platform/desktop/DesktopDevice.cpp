@@ -37,6 +37,12 @@ DesktopDevice::DesktopDevice(const Options& options)
 
 DesktopDevice::~DesktopDevice() = default;
 
+void DesktopDevice::ReturnFreeMemory() {
+  // The C library gives back only the end of its heap by itself. The GL driver's work on new screens leaves freed
+  // pages inside it, a few MiB over the first levels.
+  malloc_trim(0);
+}
+
 Typesetter& DesktopDevice::Typesetter() {
   if (!typesetter) typesetter = std::make_unique<PangoTypesetter>();
   return *typesetter;

@@ -40,6 +40,7 @@ class DesktopDevice : public Device {
   platform::Typesetter& Typesetter() final;
   void DrawSystemViews() final;
   void RunInBackground(std::function<void()> work) final;
+  void ReturnFreeMemory() final;
   StandInAds& Ads() { return *ads; }
 
   const nlohmann::ordered_json& Settings() const final { return *settings; }
