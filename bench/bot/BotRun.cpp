@@ -190,7 +190,14 @@ TEST_F(BotRun, EveryCourse) {
   fmt::print("rss_level_{}_mib {:.1f}\n", FirstLevels, MemoryMiB("VmRSS:"));
   fmt::print("anon_file_level_{}_mib {:.1f} {:.1f}\n", FirstLevels, MemoryMiB("RssAnon:"), MemoryMiB("RssFile:"));
   fmt::print("glyph_rows_level_{} {}\n", FirstLevels, GlyphRows());
-  Win(Normal, normal - FirstLevels);
+  // And at every tenth level after, so that a trend can be told from the noise of one reading.
+  fmt::print("rss_at_level {} {:.1f}\n", FirstLevels, MemoryMiB("VmRSS:"));
+  for (int won = FirstLevels; won < normal;) {
+    const int levels = std::min(FirstLevels, normal - won);
+    Win(Normal, levels);
+    won += levels;
+    fmt::print("rss_at_level {} {:.1f}\n", won, MemoryMiB("VmRSS:"));
+  }
   fmt::print("rss_level_{}_mib {:.1f}\n", normal, MemoryMiB("VmRSS:"));
   fmt::print("anon_file_level_{}_mib {:.1f} {:.1f}\n", normal, MemoryMiB("RssAnon:"), MemoryMiB("RssFile:"));
   fmt::print("glyph_rows_level_{} {}\n", normal, GlyphRows());
