@@ -33,6 +33,12 @@ bool Contains(const Gpu::Area& outer, const Gpu::Area& inner) {
          inner.y + inner.height <= outer.y + outer.height;
 }
 
+Gpu::Area Intersection(const Gpu::Area& a, const Gpu::Area& b) {
+  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(std::min(a.x + a.width, b.x + b.width) - x, 0),
+          std::max(std::min(a.y + a.height, b.y + b.height) - y, 0)};
+}
+
 Gpu::Area Union(const Gpu::Area& a, const Gpu::Area& b) {
   const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
   return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
@@ -44,6 +50,60 @@ std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
   const float alpha = Clamp01(color.a) * 255;
   const auto byte = [alpha](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * alpha)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+/// Whether the triangles that cross the clip's edges can be cut there without changing a pixel. Positions and
+/// texture coordinates are interpolated across a triangle as they are along a cut, but a colour is kept in bytes, so
+/// only a triangle of one colour cuts exactly.
+bool CutsExactly(const Mesh& mesh, const Affine& toPixels, const Gpu::Area& clip) {
+  const Rect inside{Vec2(clip.x, clip.y), Vec2(clip.width, clip.height)};
+  for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+    const Vertex& a = mesh.vertices[mesh.indices[first]];
+    const Vertex& b = mesh.vertices[mesh.indices[first + 1]];
+    const Vertex& c = mesh.vertices[mesh.indices[first + 2]];
+    if (a.color == b.color && a.color == c.color && a.tinted == b.tinted && a.tinted == c.tinted) continue;
+    for (const Vertex* corner : {&a, &b, &c}) {
+      const Vec2 at = toPixels.Point(corner->position);
+      if (at.x < inside.min.x || at.y < inside.min.y || at.x > inside.Max().x || at.y > inside.Max().y) return false;
+    }
+  }
+  return true;
+}
+
+/// Where the edge from `from` to `to` crosses the line at `bound` on one axis; the colour and slot are the same at both
+/// ends.
+Gpu::Vertex Crossing(const Gpu::Vertex& from, const Gpu::Vertex& to, bool vertical, float bound) {
+  const float start = vertical ? from.y : from.x, end = vertical ? to.y : to.x;
+  const float share = (bound - start) / (end - start);
+  const auto along = [share](float a, float b) { return a + (b - a) * share; };
+  Gpu::Vertex crossing = from;
+  crossing.x = vertical ? along(from.x, to.x) : bound;
+  crossing.y = vertical ? bound : along(from.y, to.y);
+  crossing.u = along(from.u, to.u);
+  crossing.v = along(from.v, to.v);
+  return crossing;
+}
+
+/// A triangle cut by a rectangle has at most seven corners.
+struct Polygon {
+  std::array<Gpu::Vertex, 9> corners;
+  size_t count = 0;
+};
+
+/// Keeps the part of the polygon on one side of a line across one axis.
+Polygon KeepSide(const Polygon& polygon, bool vertical, float bound, bool keepAbove) {
+  Polygon kept;
+  const auto inside = [&](const Gpu::Vertex& vertex) {
+    const float at = vertical ? vertex.y : vertex.x;
+    return keepAbove ? at >= bound : at <= bound;
+  };
+  for (size_t i = 0; i < polygon.count; ++i) {
+    const Gpu::Vertex& from = polygon.corners[i];
+    const Gpu::Vertex& to = polygon.corners[(i + 1) % polygon.count];
+    if (inside(from)) kept.corners[kept.count++] = from;
+    if (inside(from) != inside(to)) kept.corners[kept.count++] = Crossing(from, to, vertical, bound);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -68,9 +128,25 @@ void DrawList::Add(const Item& item) {
   if (!(area > 0)) return;
 
   Texture& texture = item.mesh.texture ? *item.mesh.texture : *white;
-  Batch& batch = BatchFor(item, texture, area > largeArea, Touched(box));
+  const Gpu::Area clip = ToArea(item.clip);
+  Gpu::Area touched = Touched(box);
+  // A scissor of its own would end the draw call, and with it those of the rows of a list that are half scrolled out
+  // and of labels whose glyphs' clear margins reach past their frames; cut, they share the one around them.
+  const bool cut = item.material.Shader() == Material::Default && !Contains(clip, touched) &&
+                   CutsExactly(item.mesh, item.toPixels, clip);
+  if (cut) {
+    touched = Intersection(touched, clip);
+    if (touched.width == 0 || touched.height == 0) return;
+  }
+  Batch& batch = BatchFor(item, texture, area > largeArea, touched);
   const size_t slot = batch.SlotOf(texture);
   if (slot == batch.textureCount) batch.textures[batch.textureCount++] = &texture;
+  if (cut) {
+    const size_t before = indices.size();
+    AddCut(item, texture, slot, clip);
+    batch.indexCount += indices.size() - before;
+    return;
+  }
 
   const auto firstVertex = static_cast<uint32_t>(vertices.size());
   indices.resize(indices.size() + item.mesh.indices.size());
@@ -127,6 +203,30 @@ void DrawList::AddVertices(const Item& item, Texture& texture, size_t slot) {
     const Vec2 position = item.toPixels.Point(vertex.position);
     vertices.push_back(
         {position.x, position.y, vertex.uv.x * uvScale.x, vertex.uv.y * uvScale.y, color, static_cast<float>(slot)});
+  }
+}
+
+void DrawList::AddCut(const Item& item, Texture& texture, size_t slot, const Gpu::Area& clip) {
+  const size_t first = vertices.size();
+  AddVertices(item, texture, slot);
+  uncut.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+  vertices.resize(first);
+  const auto left = static_cast<float>(clip.x), top = static_cast<float>(clip.y);
+  const auto right = static_cast<float>(clip.x + clip.width), bottom = static_cast<float>(clip.y + clip.height);
+  for (size_t corner = 0; corner + 2 < item.mesh.indices.size(); corner += 3) {
+    Polygon polygon{
+        {uncut[item.mesh.indices[corner]], uncut[item.mesh.indices[corner + 1]], uncut[item.mesh.indices[corner + 2]]},
+        3};
+    polygon = KeepSide(polygon, false, left, true);
+    polygon = KeepSide(polygon, false, right, false);
+    polygon = KeepSide(polygon, true, top, true);
+    polygon = KeepSide(polygon, true, bottom, false);
+    if (polygon.count < 3) continue;
+    const auto start = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), polygon.corners.begin(),
+                    polygon.corners.begin() + static_cast<std::ptrdiff_t>(polygon.count));
+    for (uint32_t fan = 1; fan + 1 < polygon.count; ++fan)
+      indices.insert(indices.end(), {start, start + fan, start + fan + 1});
   }
 }
 

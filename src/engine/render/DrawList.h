@@ -59,6 +59,8 @@ class DrawList {
 
   Batch& BatchFor(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& touched);
   void AddVertices(const Item& item, Texture& texture, size_t slot);
+  /// Adds the mesh's triangles cut at the clip's edges, in place of a scissor of its own.
+  void AddCut(const Item& item, Texture& texture, size_t slot, const platform::Gpu::Area& clip);
 
   std::shared_ptr<Texture> white;
   float largeArea = 0;
@@ -66,6 +68,7 @@ class DrawList {
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
   std::vector<platform::Gpu::Property> properties;
+  std::vector<platform::Gpu::Vertex> uncut;
 };
 
 }  // namespace radever
