@@ -116,6 +116,7 @@ DrawList::DrawList() : white{Texture::FromPicture({1, 1, {255, 255, 255, 255}})}
 
 void DrawList::Begin(Vec2 targetSize) {
   largeArea = LargeShare * targetSize.x * targetSize.y;
+  target = ToArea({{}, targetSize});
   vertices.clear();
   indices.clear();
   batches.clear();
@@ -129,7 +130,8 @@ void DrawList::Add(const Item& item) {
 
   Texture& texture = item.mesh.texture ? *item.mesh.texture : *white;
   const Gpu::Area clip = ToArea(item.clip);
-  Gpu::Area touched = Touched(box);
+  // Nothing is drawn past the target's edges, so they cut for free.
+  Gpu::Area touched = Intersection(Touched(box), target);
   // A scissor of its own would end the draw call, and with it those of the rows of a list that are half scrolled out
   // and of labels whose glyphs' clear margins reach past their frames; cut, they share the one around them.
   const bool cut = item.material.Shader() == Material::Default && !Contains(clip, touched) &&

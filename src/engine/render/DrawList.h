@@ -64,6 +64,7 @@ class DrawList {
 
   std::shared_ptr<Texture> white;
   float largeArea = 0;
+  platform::Gpu::Area target;
   std::vector<platform::Gpu::Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
