@@ -132,64 +132,70 @@ void DrawList::Add(const Item& item) {
   const Gpu::Area clip = ToArea(item.clip);
   // Nothing is drawn past the target's edges, so they cut for free.
   Gpu::Area touched = Intersection(Touched(box), target);
-  // A scissor of its own would end the draw call, and with it those of the rows of a list that are half scrolled out
-  // and of labels whose glyphs' clear margins reach past their frames; cut, they share the one around them.
-  const bool cut = item.material.Shader() == Material::Default && !Contains(clip, touched) &&
-                   CutsExactly(item.mesh, item.toPixels, clip);
-  if (cut) {
-    touched = Intersection(touched, clip);
-    if (touched.width == 0 || touched.height == 0) return;
+  const bool large = area > largeArea;
+  Batch* batch = Joined(item, texture, large, clip, touched);
+  // A clip that cuts a mesh would end the draw call before it: so would a row of a list that is half scrolled out, or a
+  // label whose glyphs' clear margins reach past its frame. Where the mesh's triangles can be cut exactly at the clip's
+  // edges, they are, and share the draw call.
+  bool cut = false;
+  if (!batch && !Contains(clip, touched) && item.material.Shader() == Material::Default &&
+      CutsExactly(item.mesh, item.toPixels, clip)) {
+    const Gpu::Area inside = Intersection(touched, clip);
+    if (inside.width == 0 || inside.height == 0) return;
+    batch = Joined(item, texture, large, clip, inside);
+    cut = batch != nullptr;
+    if (cut) touched = inside;
   }
-  Batch& batch = BatchFor(item, texture, area > largeArea, touched);
-  const size_t slot = batch.SlotOf(texture);
-  if (slot == batch.textureCount) batch.textures[batch.textureCount++] = &texture;
-  if (cut) {
-    const size_t before = indices.size();
-    AddCut(item, texture, slot, clip);
-    batch.indexCount += indices.size() - before;
-    return;
-  }
+  if (!batch) batch = &Started(item, texture, large, clip, touched);
 
-  const auto firstVertex = static_cast<uint32_t>(vertices.size());
-  indices.resize(indices.size() + item.mesh.indices.size());
-  std::ranges::transform(item.mesh.indices, indices.end() - std::ssize(item.mesh.indices),
-                         [firstVertex](uint32_t index) { return firstVertex + index; });
-  batch.indexCount += item.mesh.indices.size();
-  AddVertices(item, texture, slot);
+  const size_t slot = batch->SlotOf(texture);
+  if (slot == batch->textureCount) batch->textures[batch->textureCount++] = &texture;
+  const size_t firstIndex = indices.size();
+  if (cut) {
+    AddCut(item, texture, slot, clip);
+  } else {
+    const auto firstVertex = static_cast<uint32_t>(vertices.size());
+    indices.resize(indices.size() + item.mesh.indices.size());
+    std::ranges::transform(item.mesh.indices, indices.end() - std::ssize(item.mesh.indices),
+                           [firstVertex](uint32_t index) { return firstVertex + index; });
+    AddVertices(item, texture, slot);
+  }
+  batch->indexCount += indices.size() - firstIndex;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Item& item, Texture& texture, bool large, const Gpu::Area& touched) {
-  const Gpu::Area clip = ToArea(item.clip);
+DrawList::Batch* DrawList::Joined(const Item& item, Texture& texture, bool large, const Gpu::Area& clip,
+                                  const Gpu::Area& touched) {
+  if (item.material.Shader() != Material::Default || batches.empty()) return nullptr;
   // A clip that cuts nothing off can be traded for another that cuts nothing off either: lists and labels clipped to
   // their frames then share the draw calls of what is around them.
   const bool whole = Contains(clip, touched);
+  Batch& last = batches.back();
+  const size_t sharedLimit = std::min(large ? 1 : Gpu::TextureSlots, last.textureLimit);
+  const size_t needed = std::max(last.textureCount, last.SlotOf(texture) + 1);
+  const bool sameClip = last.clip == clip;
+  const bool fitsLast = whole && Contains(last.clip, touched);
+  const bool lastFits = last.whole && Contains(clip, last.touched);
+  if (last.material || needed > sharedLimit || !(sameClip || fitsLast || lastFits)) return nullptr;
+  if (!sameClip && !fitsLast) last.clip = clip;
+  last.whole = last.whole && Contains(last.clip, touched);
+  last.touched = Union(last.touched, touched);
+  last.textureLimit = sharedLimit;
+  return &last;
+}
+
+DrawList::Batch& DrawList::Started(const Item& item, Texture& texture, bool large, const Gpu::Area& clip,
+                                   const Gpu::Area& touched) {
   const bool plain = item.material.Shader() == Material::Default;
-  const size_t limit = plain && !large ? Gpu::TextureSlots : 1;
-  if (plain && !batches.empty()) {
-    Batch& last = batches.back();
-    const size_t sharedLimit = std::min(limit, last.textureLimit);
-    const size_t needed = std::max(last.textureCount, last.SlotOf(texture) + 1);
-    const bool sameClip = last.clip == clip;
-    const bool fitsLast = whole && Contains(last.clip, touched);
-    const bool lastFits = last.whole && Contains(clip, last.touched);
-    if (!last.material && needed <= sharedLimit && (sameClip || fitsLast || lastFits)) {
-      if (!sameClip && !fitsLast) last.clip = clip;
-      last.whole = last.whole && Contains(last.clip, touched);
-      last.touched = Union(last.touched, touched);
-      last.textureLimit = sharedLimit;
-      return last;
-    }
-  }
   const Vec2 origin = item.mesh.spriteArea.min / SizeOf(texture);
   const Vec2 extent = item.mesh.spriteArea.size / SizeOf(texture);
   return batches.emplace_back(Batch{.firstIndex = indices.size(),
                                     .clip = clip,
                                     .touched = touched,
-                                    .whole = whole,
+                                    .whole = Contains(clip, touched),
                                     .material = plain ? nullptr : &item.material,
                                     .pass = item.pass,
                                     .spriteRect = {origin.x, origin.y, extent.x, extent.y},
-                                    .textureLimit = limit});
+                                    .textureLimit = plain && !large ? Gpu::TextureSlots : 1});
 }
 
 void DrawList::AddVertices(const Item& item, Texture& texture, size_t slot) {

@@ -57,7 +57,11 @@ class DrawList {
     size_t SlotOf(const Texture& texture) const;
   };
 
-  Batch& BatchFor(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& touched);
+  /// The last batch, if it can take the mesh as it is.
+  Batch* Joined(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& clip,
+                const platform::Gpu::Area& touched);
+  Batch& Started(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& clip,
+                 const platform::Gpu::Area& touched);
   void AddVertices(const Item& item, Texture& texture, size_t slot);
   /// Adds the mesh's triangles cut at the clip's edges, in place of a scissor of its own.
   void AddCut(const Item& item, Texture& texture, size_t slot, const platform::Gpu::Area& clip);
