@@ -52,10 +52,10 @@ std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
-/// Whether the triangles that cross the clip's edges can be cut there without changing a pixel. Positions and
-/// texture coordinates are interpolated across a triangle as they are along a cut, but a colour is kept in bytes, so
-/// only a triangle of one colour cuts exactly.
-bool CutsExactly(const Mesh& mesh, const Affine& toPixels, const Gpu::Area& clip) {
+/// Whether the triangles that cross the clip's edges can be cut there without changing what they show. Positions and
+/// texture coordinates change evenly across a triangle, and so along a cut, but a colour is kept in bytes: only a
+/// triangle of one colour is cut.
+bool CutsEvenly(const Mesh& mesh, const Affine& toPixels, const Gpu::Area& clip) {
   const Rect inside{Vec2(clip.x, clip.y), Vec2(clip.width, clip.height)};
   for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
     const Vertex& a = mesh.vertices[mesh.indices[first]];
@@ -70,41 +70,46 @@ bool CutsExactly(const Mesh& mesh, const Affine& toPixels, const Gpu::Area& clip
   return true;
 }
 
-/// Where the edge from `from` to `to` crosses the line at `bound` on one axis; the colour and slot are the same at both
-/// ends.
-Gpu::Vertex Crossing(const Gpu::Vertex& from, const Gpu::Vertex& to, bool vertical, float bound) {
-  const float start = vertical ? from.y : from.x, end = vertical ? to.y : to.x;
-  const float share = (bound - start) / (end - start);
-  const auto along = [share](float a, float b) { return a + (b - a) * share; };
-  Gpu::Vertex crossing = from;
-  crossing.x = vertical ? along(from.x, to.x) : bound;
-  crossing.y = vertical ? bound : along(from.y, to.y);
-  crossing.u = along(from.u, to.u);
-  crossing.v = along(from.v, to.v);
-  return crossing;
-}
-
 /// A triangle cut by a rectangle has at most seven corners.
 struct Polygon {
-  std::array<Gpu::Vertex, 9> corners;
+  std::array<Gpu::Vertex, 7> corners;
   size_t count = 0;
 };
 
-/// Keeps the part of the polygon on one side of a line across one axis.
-Polygon KeepSide(const Polygon& polygon, bool vertical, float bound, bool keepAbove) {
-  Polygon kept;
-  const auto inside = [&](const Gpu::Vertex& vertex) {
-    const float at = vertical ? vertex.y : vertex.x;
-    return keepAbove ? at >= bound : at <= bound;
-  };
-  for (size_t i = 0; i < polygon.count; ++i) {
-    const Gpu::Vertex& from = polygon.corners[i];
-    const Gpu::Vertex& to = polygon.corners[(i + 1) % polygon.count];
-    if (inside(from)) kept.corners[kept.count++] = from;
-    if (inside(from) != inside(to)) kept.corners[kept.count++] = Crossing(from, to, vertical, bound);
+/// The line x = `at` for axis 0, y = `at` for axis 1.
+struct Edge {
+  int axis;
+  float at;
+  bool keepsBelow;  ///< Whether what it keeps lies on the side of the smaller coordinates.
+
+  static float Along(const Gpu::Vertex& vertex, int axis) { return axis == 0 ? vertex.x : vertex.y; }
+  bool Keeps(const Gpu::Vertex& vertex) const {
+    return keepsBelow ? Along(vertex, axis) <= at : Along(vertex, axis) >= at;
   }
-  return kept;
-}
+
+  /// Where the side from `from` to `to` crosses it; the colour and slot are those of both ends.
+  Gpu::Vertex Crossing(const Gpu::Vertex& from, const Gpu::Vertex& to) const {
+    const float share = (at - Along(from, axis)) / (Along(to, axis) - Along(from, axis));
+    const auto between = [share](float a, float b) { return a + (b - a) * share; };
+    Gpu::Vertex crossing = from;
+    crossing.x = axis == 0 ? at : between(from.x, to.x);
+    crossing.y = axis == 1 ? at : between(from.y, to.y);
+    crossing.u = between(from.u, to.u);
+    crossing.v = between(from.v, to.v);
+    return crossing;
+  }
+
+  Polygon Cut(const Polygon& polygon) const {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.count; ++i) {
+      const Gpu::Vertex& from = polygon.corners[i];
+      const Gpu::Vertex& to = polygon.corners[(i + 1) % polygon.count];
+      if (Keeps(from)) kept.corners[kept.count++] = from;
+      if (Keeps(from) != Keeps(to)) kept.corners[kept.count++] = Crossing(from, to);
+    }
+    return kept;
+  }
+};
 
 }  // namespace
 
@@ -139,7 +144,7 @@ void DrawList::Add(const Item& item) {
   // edges, they are, and share the draw call.
   bool cut = false;
   if (!batch && !Contains(clip, touched) && item.material.Shader() == Material::Default &&
-      CutsExactly(item.mesh, item.toPixels, clip)) {
+      CutsEvenly(item.mesh, item.toPixels, clip)) {
     const Gpu::Area inside = Intersection(touched, clip);
     if (inside.width == 0 || inside.height == 0) return;
     batch = Joined(item, texture, large, clip, inside);
@@ -219,22 +224,20 @@ void DrawList::AddCut(const Item& item, Texture& texture, size_t slot, const Gpu
   AddVertices(item, texture, slot);
   uncut.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
   vertices.resize(first);
-  const auto left = static_cast<float>(clip.x), top = static_cast<float>(clip.y);
-  const auto right = static_cast<float>(clip.x + clip.width), bottom = static_cast<float>(clip.y + clip.height);
-  for (size_t corner = 0; corner + 2 < item.mesh.indices.size(); corner += 3) {
-    Polygon polygon{
-        {uncut[item.mesh.indices[corner]], uncut[item.mesh.indices[corner + 1]], uncut[item.mesh.indices[corner + 2]]},
-        3};
-    polygon = KeepSide(polygon, false, left, true);
-    polygon = KeepSide(polygon, false, right, false);
-    polygon = KeepSide(polygon, true, top, true);
-    polygon = KeepSide(polygon, true, bottom, false);
+  const std::array edges{
+      Edge{0, static_cast<float>(clip.x), false}, Edge{0, static_cast<float>(clip.x + clip.width), true},
+      Edge{1, static_cast<float>(clip.y), false}, Edge{1, static_cast<float>(clip.y + clip.height), true}};
+  const std::vector<uint32_t>& corners = item.mesh.indices;
+  for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
+    Polygon polygon{{uncut[corners[corner]], uncut[corners[corner + 1]], uncut[corners[corner + 2]]}, 3};
+    for (const Edge& edge : edges) polygon = edge.Cut(polygon);
     if (polygon.count < 3) continue;
     const auto start = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), polygon.corners.begin(),
                     polygon.corners.begin() + static_cast<std::ptrdiff_t>(polygon.count));
-    for (uint32_t fan = 1; fan + 1 < polygon.count; ++fan)
+    for (uint32_t fan = 1; fan + 1 < polygon.count; ++fan) {
       indices.insert(indices.end(), {start, start + fan, start + fan + 1});
+    }
   }
 }
 
