@@ -60,7 +60,7 @@ TEST_F(RendererTest, GroupsFadeAndClipTogether) {
   }
 }
 
-TEST_F(RendererTest, WhatAClipLeavesWholeSharesDrawCallsWithWhatIsAroundIt) {
+TEST_F(RendererTest, WhatAClipLeavesWholeOrCutsEvenlySharesDrawCallsWithWhatIsAroundIt) {
   const Sprite white = Plain();
   const auto square = [&](Color color, Vec2 at) {
     return Draft{}.At(at.x, at.y).With<SpriteRenderer>({.sprite = white, .color = color, .size = Vec2{1}});
@@ -84,12 +84,21 @@ TEST_F(RendererTest, WhatAClipLeavesWholeSharesDrawCallsWithWhatIsAroundIt) {
   EXPECT_THAT(shot.At({1, 0}), Is(Blue));
   EXPECT_EQ(Renderer::Current().DrawCalls(), 1);
 
-  // A row that leaves the list is cut at its edge, and what follows is not.
+  // A row that leaves the list is cut at its edge, and what follows is not; the cut needs no draw call of its own.
   list.Child(2).SetLocalPosition(Vec3{-1, -2, 0});
   shot = {};
   EXPECT_THAT(shot.At({-1, -0.8f}), Is(Red));
   EXPECT_THAT(shot.At({-1, -1.2f}), Is(Color::Black()));
   EXPECT_THAT(shot.At({1, 0}), Is(Blue));
+  EXPECT_THAT(shot.At({0, 4}), Is(Blue));
+  EXPECT_EQ(Renderer::Current().DrawCalls(), 1);
+
+  // A line fades towards its edges, which no cut can keep exactly: the list's edge cuts it in a draw call of its own.
+  Node& row = list.AddChild("line");
+  row.Add<LineRenderer>(LineRenderer::Options{.color = Red, .width = 0.6f}).SetPoints({{1, 2}, {1, -3}});
+  shot = {};
+  EXPECT_THAT(shot.At({1, -0.8f}), Is(Red));
+  EXPECT_THAT(shot.At({1, -1.2f}), Is(Color::Black()));
   EXPECT_THAT(shot.At({0, 4}), Is(Blue));
   EXPECT_EQ(Renderer::Current().DrawCalls(), 3);
 }

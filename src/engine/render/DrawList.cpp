@@ -33,6 +33,12 @@ bool Contains(const Gpu::Area& outer, const Gpu::Area& inner) {
          inner.y + inner.height <= outer.y + outer.height;
 }
 
+Gpu::Area Intersection(const Gpu::Area& a, const Gpu::Area& b) {
+  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(std::min(a.x + a.width, b.x + b.width) - x, 0),
+          std::max(std::min(a.y + a.height, b.y + b.height) - y, 0)};
+}
+
 Gpu::Area Union(const Gpu::Area& a, const Gpu::Area& b) {
   const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
   return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
@@ -46,6 +52,65 @@ std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
+/// Whether the triangles that cross the clip's edges can be cut there without changing what they show. Positions and
+/// texture coordinates change evenly across a triangle, and so along a cut, but a colour is kept in bytes: only a
+/// triangle of one colour is cut.
+bool CutsEvenly(const Mesh& mesh, const Affine& toPixels, const Gpu::Area& clip) {
+  const Rect inside{Vec2(clip.x, clip.y), Vec2(clip.width, clip.height)};
+  for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+    const Vertex& a = mesh.vertices[mesh.indices[first]];
+    const Vertex& b = mesh.vertices[mesh.indices[first + 1]];
+    const Vertex& c = mesh.vertices[mesh.indices[first + 2]];
+    if (a.color == b.color && a.color == c.color && a.tinted == b.tinted && a.tinted == c.tinted) continue;
+    for (const Vertex* corner : {&a, &b, &c}) {
+      const Vec2 at = toPixels.Point(corner->position);
+      if (at.x < inside.min.x || at.y < inside.min.y || at.x > inside.Max().x || at.y > inside.Max().y) return false;
+    }
+  }
+  return true;
+}
+
+/// A triangle cut by a rectangle has at most seven corners.
+struct Polygon {
+  std::array<Gpu::Vertex, 7> corners;
+  size_t count = 0;
+};
+
+/// The line x = `at` for axis 0, y = `at` for axis 1.
+struct Edge {
+  int axis;
+  float at;
+  bool keepsBelow;  ///< Whether what it keeps lies on the side of the smaller coordinates.
+
+  static float Along(const Gpu::Vertex& vertex, int axis) { return axis == 0 ? vertex.x : vertex.y; }
+  bool Keeps(const Gpu::Vertex& vertex) const {
+    return keepsBelow ? Along(vertex, axis) <= at : Along(vertex, axis) >= at;
+  }
+
+  /// Where the side from `from` to `to` crosses it; the colour and slot are those of both ends.
+  Gpu::Vertex Crossing(const Gpu::Vertex& from, const Gpu::Vertex& to) const {
+    const float share = (at - Along(from, axis)) / (Along(to, axis) - Along(from, axis));
+    const auto between = [share](float a, float b) { return a + (b - a) * share; };
+    Gpu::Vertex crossing = from;
+    crossing.x = axis == 0 ? at : between(from.x, to.x);
+    crossing.y = axis == 1 ? at : between(from.y, to.y);
+    crossing.u = between(from.u, to.u);
+    crossing.v = between(from.v, to.v);
+    return crossing;
+  }
+
+  Polygon Cut(const Polygon& polygon) const {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.count; ++i) {
+      const Gpu::Vertex& from = polygon.corners[i];
+      const Gpu::Vertex& to = polygon.corners[(i + 1) % polygon.count];
+      if (Keeps(from)) kept.corners[kept.count++] = from;
+      if (Keeps(from) != Keeps(to)) kept.corners[kept.count++] = Crossing(from, to);
+    }
+    return kept;
+  }
+};
+
 }  // namespace
 
 size_t DrawList::Batch::SlotOf(const Texture& texture) const {
@@ -56,6 +121,7 @@ DrawList::DrawList() : white{Texture::FromPicture({1, 1, {255, 255, 255, 255}})}
 
 void DrawList::Begin(Vec2 targetSize) {
   largeArea = LargeShare * targetSize.x * targetSize.y;
+  target = ToArea({{}, targetSize});
   vertices.clear();
   indices.clear();
   batches.clear();
@@ -68,50 +134,73 @@ void DrawList::Add(const Item& item) {
   if (!(area > 0)) return;
 
   Texture& texture = item.mesh.texture ? *item.mesh.texture : *white;
-  Batch& batch = BatchFor(item, texture, area > largeArea, Touched(box));
-  const size_t slot = batch.SlotOf(texture);
-  if (slot == batch.textureCount) batch.textures[batch.textureCount++] = &texture;
+  const Gpu::Area clip = ToArea(item.clip);
+  // Nothing is drawn past the target's edges, so they cut for free.
+  Gpu::Area touched = Intersection(Touched(box), target);
+  const bool large = area > largeArea;
+  Batch* batch = Joined(item, texture, large, clip, touched);
+  // A clip that cuts a mesh would end the draw call before it: so would a row of a list that is half scrolled out, or a
+  // label whose glyphs' clear margins reach past its frame. Where the mesh's triangles can be cut exactly at the clip's
+  // edges, they are, and share the draw call.
+  bool cut = false;
+  if (!batch && !Contains(clip, touched) && item.material.Shader() == Material::Default &&
+      CutsEvenly(item.mesh, item.toPixels, clip)) {
+    const Gpu::Area inside = Intersection(touched, clip);
+    if (inside.width == 0 || inside.height == 0) return;
+    batch = Joined(item, texture, large, clip, inside);
+    cut = batch != nullptr;
+    if (cut) touched = inside;
+  }
+  if (!batch) batch = &Started(item, texture, large, clip, touched);
 
-  const auto firstVertex = static_cast<uint32_t>(vertices.size());
-  indices.resize(indices.size() + item.mesh.indices.size());
-  std::ranges::transform(item.mesh.indices, indices.end() - std::ssize(item.mesh.indices),
-                         [firstVertex](uint32_t index) { return firstVertex + index; });
-  batch.indexCount += item.mesh.indices.size();
-  AddVertices(item, texture, slot);
+  const size_t slot = batch->SlotOf(texture);
+  if (slot == batch->textureCount) batch->textures[batch->textureCount++] = &texture;
+  const size_t firstIndex = indices.size();
+  if (cut) {
+    AddCut(item, texture, slot, clip);
+  } else {
+    const auto firstVertex = static_cast<uint32_t>(vertices.size());
+    indices.resize(indices.size() + item.mesh.indices.size());
+    std::ranges::transform(item.mesh.indices, indices.end() - std::ssize(item.mesh.indices),
+                           [firstVertex](uint32_t index) { return firstVertex + index; });
+    AddVertices(item, texture, slot);
+  }
+  batch->indexCount += indices.size() - firstIndex;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Item& item, Texture& texture, bool large, const Gpu::Area& touched) {
-  const Gpu::Area clip = ToArea(item.clip);
+DrawList::Batch* DrawList::Joined(const Item& item, Texture& texture, bool large, const Gpu::Area& clip,
+                                  const Gpu::Area& touched) {
+  if (item.material.Shader() != Material::Default || batches.empty()) return nullptr;
   // A clip that cuts nothing off can be traded for another that cuts nothing off either: lists and labels clipped to
   // their frames then share the draw calls of what is around them.
   const bool whole = Contains(clip, touched);
+  Batch& last = batches.back();
+  const size_t sharedLimit = std::min(large ? 1 : Gpu::TextureSlots, last.textureLimit);
+  const size_t needed = std::max(last.textureCount, last.SlotOf(texture) + 1);
+  const bool sameClip = last.clip == clip;
+  const bool fitsLast = whole && Contains(last.clip, touched);
+  const bool lastFits = last.whole && Contains(clip, last.touched);
+  if (last.material || needed > sharedLimit || !(sameClip || fitsLast || lastFits)) return nullptr;
+  if (!sameClip && !fitsLast) last.clip = clip;
+  last.whole = last.whole && Contains(last.clip, touched);
+  last.touched = Union(last.touched, touched);
+  last.textureLimit = sharedLimit;
+  return &last;
+}
+
+DrawList::Batch& DrawList::Started(const Item& item, Texture& texture, bool large, const Gpu::Area& clip,
+                                   const Gpu::Area& touched) {
   const bool plain = item.material.Shader() == Material::Default;
-  const size_t limit = plain && !large ? Gpu::TextureSlots : 1;
-  if (plain && !batches.empty()) {
-    Batch& last = batches.back();
-    const size_t sharedLimit = std::min(limit, last.textureLimit);
-    const size_t needed = std::max(last.textureCount, last.SlotOf(texture) + 1);
-    const bool sameClip = last.clip == clip;
-    const bool fitsLast = whole && Contains(last.clip, touched);
-    const bool lastFits = last.whole && Contains(clip, last.touched);
-    if (!last.material && needed <= sharedLimit && (sameClip || fitsLast || lastFits)) {
-      if (!sameClip && !fitsLast) last.clip = clip;
-      last.whole = last.whole && Contains(last.clip, touched);
-      last.touched = Union(last.touched, touched);
-      last.textureLimit = sharedLimit;
-      return last;
-    }
-  }
   const Vec2 origin = item.mesh.spriteArea.min / SizeOf(texture);
   const Vec2 extent = item.mesh.spriteArea.size / SizeOf(texture);
   return batches.emplace_back(Batch{.firstIndex = indices.size(),
                                     .clip = clip,
                                     .touched = touched,
-                                    .whole = whole,
+                                    .whole = Contains(clip, touched),
                                     .material = plain ? nullptr : &item.material,
                                     .pass = item.pass,
                                     .spriteRect = {origin.x, origin.y, extent.x, extent.y},
-                                    .textureLimit = limit});
+                                    .textureLimit = plain && !large ? Gpu::TextureSlots : 1});
 }
 
 void DrawList::AddVertices(const Item& item, Texture& texture, size_t slot) {
@@ -127,6 +216,28 @@ void DrawList::AddVertices(const Item& item, Texture& texture, size_t slot) {
     const Vec2 position = item.toPixels.Point(vertex.position);
     vertices.push_back(
         {position.x, position.y, vertex.uv.x * uvScale.x, vertex.uv.y * uvScale.y, color, static_cast<float>(slot)});
+  }
+}
+
+void DrawList::AddCut(const Item& item, Texture& texture, size_t slot, const Gpu::Area& clip) {
+  const size_t first = vertices.size();
+  AddVertices(item, texture, slot);
+  uncut.assign(vertices.begin() + static_cast<std::ptrdiff_t>(first), vertices.end());
+  vertices.resize(first);
+  const std::array edges{
+      Edge{0, static_cast<float>(clip.x), false}, Edge{0, static_cast<float>(clip.x + clip.width), true},
+      Edge{1, static_cast<float>(clip.y), false}, Edge{1, static_cast<float>(clip.y + clip.height), true}};
+  const std::vector<uint32_t>& corners = item.mesh.indices;
+  for (size_t corner = 0; corner + 2 < corners.size(); corner += 3) {
+    Polygon polygon{{uncut[corners[corner]], uncut[corners[corner + 1]], uncut[corners[corner + 2]]}, 3};
+    for (const Edge& edge : edges) polygon = edge.Cut(polygon);
+    if (polygon.count < 3) continue;
+    const auto start = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), polygon.corners.begin(),
+                    polygon.corners.begin() + static_cast<std::ptrdiff_t>(polygon.count));
+    for (uint32_t fan = 1; fan + 1 < polygon.count; ++fan) {
+      indices.insert(indices.end(), {start, start + fan, start + fan + 1});
+    }
   }
 }
 

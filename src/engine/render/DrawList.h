@@ -57,15 +57,23 @@ class DrawList {
     size_t SlotOf(const Texture& texture) const;
   };
 
-  Batch& BatchFor(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& touched);
+  /// The last batch, if it can take the mesh as it is.
+  Batch* Joined(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& clip,
+                const platform::Gpu::Area& touched);
+  Batch& Started(const Item& item, Texture& texture, bool large, const platform::Gpu::Area& clip,
+                 const platform::Gpu::Area& touched);
   void AddVertices(const Item& item, Texture& texture, size_t slot);
+  /// Adds the mesh's triangles cut at the clip's edges, in place of a scissor of its own.
+  void AddCut(const Item& item, Texture& texture, size_t slot, const platform::Gpu::Area& clip);
 
   std::shared_ptr<Texture> white;
   float largeArea = 0;
+  platform::Gpu::Area target;
   std::vector<platform::Gpu::Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
   std::vector<platform::Gpu::Property> properties;
+  std::vector<platform::Gpu::Vertex> uncut;
 };
 
 }  // namespace radever
