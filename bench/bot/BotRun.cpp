@@ -74,7 +74,8 @@ class FrameTimes {
   static constexpr double BinsPerMillisecond = 1000;
   static constexpr std::size_t LongestCounted = 100;  // ms; the last bin holds everything above
 
-  std::vector<std::uint32_t> counts = std::vector<std::uint32_t>(LongestCounted * 1000 + 1);
+  std::vector<std::uint32_t> counts =
+      std::vector<std::uint32_t>(static_cast<std::size_t>(LongestCounted * BinsPerMillisecond) + 1);
   std::size_t frames = 0;
   double longest = 0;
 };
@@ -110,7 +111,8 @@ class BotRun : public GameTest, private Driver::FrameWatch {
   void Win(PlayerBot::Course course, int levels) {
     for (int won = 0; won < levels; ++won) {
       bot.Win(course, 1);
-      log.Clear();
+      // Once something has failed, its log is kept for the report.
+      if (Failures::Count() == 0) log.Clear();
       Device().Window().rumbles.clear();
     }
   }
@@ -118,8 +120,8 @@ class BotRun : public GameTest, private Driver::FrameWatch {
   void Print() const {
     const auto busiest = std::ranges::max_element(drawCalls, {}, &decltype(drawCalls)::value_type::second);
     fmt::print("frames {}\n", frameTimes.Frames());
-    fmt::print("frame_median_ms {:.4f}\n", frameTimes.Percentile(0.5));
-    fmt::print("frame_p99_ms {:.4f}\n", frameTimes.Percentile(0.99));
+    fmt::print("frame_median_ms {:.3f}\n", frameTimes.Percentile(0.5));
+    fmt::print("frame_p99_ms {:.3f}\n", frameTimes.Percentile(0.99));
     fmt::print("frame_max_ms {:.3f}\n", frameTimes.Percentile(1));
     fmt::print("slow_frames {}\n", slowFrames.size());
     for (const auto& [where, milliseconds] : slowFrames) fmt::print("slow_frame {:.1f} {}\n", milliseconds, where);
@@ -175,6 +177,7 @@ class BotRun : public GameTest, private Driver::FrameWatch {
 
 TEST_F(BotRun, EveryCourse) {
   constexpr int FirstLevels = 10;
+  constexpr int LevelsBetweenReadings = 10;
   const int normal = SoakSetting("RADEVER_BENCH_NORMAL", 200, 200);
   const int hard = SoakSetting("RADEVER_BENCH_HARD", 20, 20);
   const int daily = SoakSetting("RADEVER_BENCH_DAILY", 30, 30);
@@ -193,7 +196,7 @@ TEST_F(BotRun, EveryCourse) {
   // And at every tenth level after, so that a trend can be told from the noise of one reading.
   fmt::print("rss_at_level {} {:.1f}\n", FirstLevels, MemoryMiB("VmRSS:"));
   for (int won = FirstLevels; won < normal;) {
-    const int levels = std::min(FirstLevels, normal - won);
+    const int levels = std::min(LevelsBetweenReadings, normal - won);
     Win(Normal, levels);
     won += levels;
     fmt::print("rss_at_level {} {:.1f}\n", won, MemoryMiB("VmRSS:"));

@@ -70,10 +70,15 @@ bool CutsEvenly(const Mesh& mesh, const Affine& toPixels, const Gpu::Area& clip)
   return true;
 }
 
-/// A triangle cut by a rectangle has at most seven corners.
+/// A triangle cut by a rectangle has seven corners at most, but a crossing is rounded and may fall a hair to the wrong
+/// side of the next edge, which then cuts twice; the corners past the room left are dropped.
 struct Polygon {
-  std::array<Gpu::Vertex, 7> corners;
+  std::array<Gpu::Vertex, 12> corners;
   size_t count = 0;
+
+  void Add(const Gpu::Vertex& corner) {
+    if (count < corners.size()) corners[count++] = corner;
+  }
 };
 
 /// The line x = `at` for axis 0, y = `at` for axis 1.
@@ -104,8 +109,8 @@ struct Edge {
     for (size_t i = 0; i < polygon.count; ++i) {
       const Gpu::Vertex& from = polygon.corners[i];
       const Gpu::Vertex& to = polygon.corners[(i + 1) % polygon.count];
-      if (Keeps(from)) kept.corners[kept.count++] = from;
-      if (Keeps(from) != Keeps(to)) kept.corners[kept.count++] = Crossing(from, to);
+      if (Keeps(from)) kept.Add(from);
+      if (Keeps(from) != Keeps(to)) kept.Add(Crossing(from, to));
     }
     return kept;
   }

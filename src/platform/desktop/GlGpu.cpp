@@ -22,9 +22,9 @@ const void* BufferOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-// The geometry of a frame goes into fresh storage, so that the frame before can still be drawn from the old, and the
-// storage comes in a few sizes only: the driver takes it from the C library's heap, and storage of a new size every
-// frame left the heap with holes that fitted nothing, tens of MiB of them over a sitting.
+// Each submission's geometry goes into fresh storage, so that what was drawn before can still be drawn from the old,
+// and the storage comes in a few sizes only: the driver takes it from the C library's heap, and storage of a new size
+// every frame left the heap with holes that fitted nothing, tens of MiB of them over a sitting.
 void Stream(GLenum target, std::size_t& capacity, std::span<const std::byte> data) {
   constexpr std::size_t Smallest = 4096;
   capacity = std::max(capacity, std::bit_ceil(std::max(data.size(), Smallest)));
