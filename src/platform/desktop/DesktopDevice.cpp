@@ -28,14 +28,18 @@ DesktopDevice::DesktopDevice(const Options& options)
   // arena for each thread, the C library keeps what the game's thread frees for the thread that allocated it, and
   // the game grew by tens of MiB over a sitting; one arena gives it back.
   mallopt(M_ARENA_MAX, 1);
-  // A block of 64 KiB or more is mapped for itself and unmapped when it is freed. The library would otherwise raise
-  // this bound to the largest block freed so far and carve pictures out of the heap, whose holes it keeps: tens of
-  // MiB of them once the first screen is up. The software GL driver takes and frees blocks of 64 KiB many times a
-  // frame, and in the heap they too left it with more holes at each level.
-  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 }
 
 DesktopDevice::~DesktopDevice() = default;
+
+void DesktopDevice::MapLargeBlocksApart() {
+  // A block of 64 KiB or more is mapped for itself and unmapped when it is freed. The library would otherwise raise
+  // this bound to the largest block freed so far and carve pictures out of the heap, whose holes it keeps: tens of
+  // MiB of them once the first screen is up. The software GL driver takes and frees blocks of 64 KiB many times a
+  // frame, and in the heap they too left it with more holes at each level. The start takes and frees many such
+  // blocks before the window's first frame, and mapping each anew made that frame 10 ms later, so this waits for it.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+}
 
 void DesktopDevice::ReturnFreeMemory() {
   // The C library gives back only the end of its heap by itself. The GL driver's work on new screens leaves freed

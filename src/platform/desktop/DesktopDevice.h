@@ -54,6 +54,8 @@ class DesktopDevice : public Device {
 
   /// For the derived constructor, once its window and clock exist. Its destructor must disconnect the bridge.
   void InstallStandIns(const Locale& locale);
+  /// For the derived constructor, once its window has shown its first frame.
+  static void MapLargeBlocksApart();
   /// Waits for the work in the background. The derived destructor must, since that work calls the device.
   void SettleBackground() { background.Settle(); }
 

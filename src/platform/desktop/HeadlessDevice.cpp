@@ -19,6 +19,7 @@ Clock::Ticks TimeOf(std::int64_t frames) {
 HeadlessDevice::HeadlessDevice(const Options& options)
     : DesktopDevice(options), window(options.size.value_or(PhoneSize)), clock(options.clock), entropy(options.seed) {
   Java().RecordCalls();
+  MapLargeBlocksApart();
   InstallStandIns(Locale::Parse(options.locale));
 }
 

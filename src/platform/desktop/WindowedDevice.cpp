@@ -34,6 +34,7 @@ WindowedDevice::WindowedDevice(const Options& options)
       entropy(std::random_device{}()),
       gpu(std::make_unique<GlGpu>()),
       speaker(OpenSpeaker()) {
+  MapLargeBlocksApart();
   if (const auto icon = Files().ReadAsset("icon.png")) window.SetIcon(Pictures().Decode(*icon));
   InstallStandIns(PreferredLocale());
 }
