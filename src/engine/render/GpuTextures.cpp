@@ -53,12 +53,18 @@ void GpuTextures::UploadRead(Copy& copy, Texture& texture) {
     texture.Prefetch(worker, halvings);
     if (!texture.HasRead(halvings)) return;
   }
-  const Texture::Levels levels = texture.TakeLevels(halvings);
+  Texture::Levels levels = texture.TakeLevels(halvings);
   texture.gpuHalvings = halvings;
   // What could not be read again is still drawn as it was; what was never read, not at all.
   if (held && levels.empty()) return;
   static const platform::Picture nothing{1, 1, {0, 0, 0, 0}};
   Replace(copy, levels.empty() ? std::span<const platform::Picture>(&nothing, 1) : std::span(levels));
+  LetGo(std::move(levels));
+}
+
+void GpuTextures::LetGo(Texture::Levels levels) const {
+  // Handing a page's pixels back to the system can take milliseconds, which a panel's first frame cannot spare.
+  if (!levels.empty()) worker([pixels = std::make_shared<const Texture::Levels>(std::move(levels))] {});
 }
 
 void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
@@ -66,7 +72,9 @@ void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
   if (copy.height != texture.Height() || (changed && texture.mipmaps)) {
     // Without mipmaps its own pixels go as they are.
     if (texture.mipmaps) {
-      Replace(copy, texture.TakeLevels(0));
+      Texture::Levels levels = texture.TakeLevels(0);
+      Replace(copy, levels);
+      LetGo(std::move(levels));
     } else {
       Replace(copy, {&texture.picture, 1});
     }
