@@ -25,9 +25,15 @@ void MeteredGpu::DestroyTexture(TextureId texture) {
   driver->DestroyTexture(texture);
 }
 
-void MeteredGpu::Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) {
+void MeteredGpu::Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
+                       std::span<const Area> areas) {
   const Timed timed{*this};
-  driver->Begin(target, width, height, clearColor);
+  driver->Begin(target, width, height, clearColor, areas);
+}
+
+void MeteredGpu::Show() {
+  const Timed timed{*this};
+  driver->Show();
 }
 
 void MeteredGpu::SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {

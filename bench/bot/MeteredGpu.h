@@ -23,7 +23,9 @@ class MeteredGpu final : public platform::Gpu {
   TextureId CreateTexture(std::span<const platform::Picture> levels) override;
   void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override;
   void DestroyTexture(TextureId texture) override;
-  void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) override;
+  void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
+             std::span<const Area> areas) override;
+  void Show() override;
   void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) override;
   void Draw(const Batch& batch) override;
   std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override;

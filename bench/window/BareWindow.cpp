@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // As the game's window, whose picture is kept across swaps.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   std::signal(SIGTERM, [](int) { ended = true; });
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "There is no display: %s\n", SDL_GetError());

@@ -61,8 +61,9 @@ bool Engine::Frame(double seconds, Drawing drawing) {
   if (!paused) {
     Time::BeginFrame(seconds);
     Update();
-    drew = drawing == Drawing::WhenChanged && Scene::TakeChanged();
-    if (drew) Draw();
+    if (drawing == Drawing::WhenChanged && Scene::TakeChanged()) {
+      Failures::Guard("Drawing", [this, &drew] { drew = renderer->DrawScreen(false); });
+    }
     scene->EndFrame();
   }
   device.Preferences().Commit();
@@ -132,7 +133,10 @@ bool Engine::Accept(const platform::WindowEvent& event) {
       scene->NotifyPause(paused);
       Scene::MarkChanged();
       break;
-    case Redraw: Scene::MarkChanged(); break;
+    case Redraw:
+      renderer->RepaintAll();
+      Scene::MarkChanged();
+      break;
     case Quit:
       quit = true;
       scene->NotifyQuit();

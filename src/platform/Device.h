@@ -4,6 +4,9 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/Gpu.h"
 
 namespace radever::platform {
 
@@ -49,8 +52,9 @@ class Device {
   virtual platform::Typesetter& Typesetter() = 0;
   /// Ask only in order to draw: a device without a display makes its graphics context on the first call.
   virtual platform::Gpu& Gpu() = 0;
-  /// Adds what the system shows over the game, such as ads, to the screen that has just been drawn.
-  virtual void DrawSystemViews() = 0;
+  /// Adds what the system shows over the game, such as ads, to the screen that has just been drawn, and gives the areas
+  /// it drew over.
+  virtual std::vector<Gpu::Area> DrawSystemViews() = 0;
 
   /// Runs slow work on one of a few other threads, where it may use the files and the pictures, so that two pieces of
   /// work may run side by side and end in either order. It is finished before they go.

@@ -67,12 +67,18 @@ class Gpu {
   virtual void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
 
-  /// Clears the target and makes it the one that `Draw` uses.
-  virtual void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) = 0;
+  /// Clears the areas of the target and makes it the one that `Draw` uses, within those areas alone; they must not
+  /// overlap. Outside them the screen keeps the picture drawn into it before, which `Show` puts on the window.
+  virtual void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
+                     std::span<const Area> areas) = 0;
+  /// Puts the screen's picture on the window. What is drawn on the screen after it, until the next `Begin`, lies over
+  /// that picture on the window alone.
+  virtual void Show() = 0;
   /// The geometry that the following batches index.
   virtual void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) = 0;
   /// Throws when there is no such shader or pass.
   virtual void Draw(const Batch& batch) = 0;
+  /// Of the screen, what the window shows.
   virtual std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) = 0;
 };
 

@@ -10,6 +10,7 @@ namespace radever {
 namespace {
 
 using RendererTest = RenderTest;
+using Area = platform::Gpu::Area;
 
 Draft Square(Color color, float side = 2) {
   return Draft{}.With<SpriteRenderer>({.sprite = Plain(), .color = color, .size = Vec2{side}});
@@ -187,6 +188,69 @@ TEST_F(RendererTest, AWatchedRunShowsEachFrameThatDrewAndNoOther) {
   Drive().Watch(nullptr);
   EXPECT_EQ(drawn.frames, 2);
   EXPECT_EQ(device.PresentedFrames(), drawn.frames);
+}
+
+/// Forwards to the GPU and notes where each picture of the screen is drawn.
+class RepaintWatch final : public platform::Gpu {
+ public:
+  explicit RepaintWatch(std::unique_ptr<platform::Gpu> gpu, std::vector<Area>& drawn)
+      : gpu{std::move(gpu)}, drawn{drawn} {}
+
+  TextureId CreateTexture(std::span<const platform::Picture> levels) override { return gpu->CreateTexture(levels); }
+  void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override {
+    gpu->UpdateRows(texture, firstRow, width, pixels);
+  }
+  void DestroyTexture(TextureId texture) override { gpu->DestroyTexture(texture); }
+  void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
+             std::span<const Area> areas) override {
+    if (target == TextureId::None) drawn.assign(areas.begin(), areas.end());
+    gpu->Begin(target, width, height, clearColor, areas);
+  }
+  void Show() override { gpu->Show(); }
+  void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) override {
+    gpu->SetGeometry(vertices, indices);
+  }
+  void Draw(const Batch& batch) override { gpu->Draw(batch); }
+  std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override {
+    return gpu->ReadPixels(source, width, height);
+  }
+
+ private:
+  std::unique_ptr<platform::Gpu> gpu;
+  std::vector<Area>& drawn;
+};
+
+TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldHaveBeenDrawnWhole) {
+  std::vector<platform::Gpu::Area> drawn;
+  device.WrapGpu([&drawn](auto gpu) { return std::make_unique<RepaintWatch>(std::move(gpu), drawn); });
+  Instantiate(Square(Blue, 20));
+  Node& mover = Instantiate(Square(Red, 0.5f));
+  Instantiate(Square(Color{0, 1, 0, 0.5f}, 1));
+  Node& spinner = Instantiate(Draft{}.At(-2, 3).Child(Square(Color::White(), 0.3f)));
+  ASSERT_TRUE(engine.Frame(0.1));
+  EXPECT_EQ(drawn.size(), 1);
+  EXPECT_EQ(drawn.front(), (platform::Gpu::Area{0, 0, Screen.x, Screen.y}));
+
+  const int screenArea = Screen.x * Screen.y;
+  for (int step = 1; step <= 4; ++step) {
+    mover.SetPosition({0.3f * step, -0.2f * step, 0});
+    spinner.SetRotation(20.f * step);
+    ASSERT_TRUE(engine.Frame(0.1));
+    int repainted = 0;
+    for (const auto& area : drawn) repainted += area.width * area.height;
+    EXPECT_GT(repainted, 0);
+    EXPECT_LT(repainted, screenArea / 8) << "step " << step;
+
+    const platform::Picture kept = Renderer::Current().CaptureScreen();
+    Renderer::Current().RepaintAll();
+    const platform::Picture whole = Renderer::Current().CaptureScreen();
+    EXPECT_TRUE(kept.rgba == whole.rgba) << "step " << step;
+  }
+
+  // Moved away and back within a frame, it leaves the picture as it was, which is not drawn again.
+  mover.SetPosition({5, 5, 0});
+  mover.SetPosition({1.2f, -0.8f, 0});
+  EXPECT_FALSE(engine.Frame(0.1));
 }
 
 TEST(MeshTest, SlicedBordersKeepTheirShapeInASmallArea) {

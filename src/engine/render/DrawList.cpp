@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Material.h"
@@ -50,6 +53,33 @@ std::array<uint8_t, 4> Premultiplied(Color color, bool additive) {
   const float alpha = Clamp01(color.a) * 255;
   const auto byte = [alpha](float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * alpha)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+/// A digest of what decides a drawing's pixels.
+class Digest {
+ public:
+  explicit Digest(uint64_t value = 0x9e3779b97f4a7c15) : value{value} {}
+
+  void Add(uint64_t word) {
+    value = (value ^ word) * 0xbf58476d1ce4e5b9;
+    value ^= value >> 31;
+  }
+  void Add(float a, float b) { Add(uint64_t{std::bit_cast<uint32_t>(a)} << 32 | std::bit_cast<uint32_t>(b)); }
+  void Add(const Gpu::Area& area) {
+    Add(uint64_t{static_cast<uint32_t>(area.x)} << 32 | static_cast<uint32_t>(area.y));
+    Add(uint64_t{static_cast<uint32_t>(area.width)} << 32 | static_cast<uint32_t>(area.height));
+  }
+  uint64_t Value() const { return value; }
+
+ private:
+  uint64_t value;
+};
+
+/// The smallest area that holds both; an empty one holds nothing.
+Gpu::Area Covering(const Gpu::Area& a, const Gpu::Area& b) {
+  if (a.width <= 0 || a.height <= 0) return b;
+  if (b.width <= 0 || b.height <= 0) return a;
+  return Union(a, b);
 }
 
 /// Whether the triangles that cross the clip's edges can be cut there without changing what they show. Positions and
@@ -130,6 +160,8 @@ void DrawList::Begin(Vec2 targetSize) {
   vertices.clear();
   indices.clear();
   batches.clear();
+  marks.clear();
+  markedTextures.clear();
 }
 
 void DrawList::Add(const Item& item) {
@@ -171,6 +203,7 @@ void DrawList::Add(const Item& item) {
     AddVertices(item, texture, slot);
   }
   batch->indexCount += indices.size() - firstIndex;
+  batch->drawn = Covering(batch->drawn, AddMark(item, texture, firstIndex, clip));
 }
 
 DrawList::Batch* DrawList::Joined(const Item& item, Texture& texture, bool large, const Gpu::Area& clip,
@@ -246,16 +279,89 @@ void DrawList::AddCut(const Item& item, Texture& texture, size_t slot, const Gpu
   }
 }
 
-void DrawList::Submit(Gpu& gpu, GpuTextures& textures) {
+Gpu::Area DrawList::AddMark(const Item& item, Texture& texture, size_t firstIndex, const Gpu::Area& clip) {
+  // What all of the mesh shares. Not the slot: which of its batch's textures it is drawn from changes nothing.
+  Digest shared;
+  shared.Add(clip);
+  const Material& material = item.material;
+  shared.Add(std::hash<std::string>{}(material.Shader()));
+  if (material.Shader() != Material::Default) {
+    shared.Add(static_cast<uint64_t>(item.pass));
+    shared.Add(item.mesh.spriteArea.min.x, item.mesh.spriteArea.min.y);
+    shared.Add(item.mesh.spriteArea.size.x, item.mesh.spriteArea.size.y);
+    for (const auto& [name, value] : material.Properties()) {
+      shared.Add(std::hash<std::string>{}(name));
+      shared.Add(value[0], value[1]);
+      shared.Add(value[2], value[3]);
+    }
+  }
+  shared.Add(static_cast<uint64_t>(std::bit_cast<uintptr_t>(&texture)));
+
+  // Each run of triangles that share corners (a glyph, a petal, a sliced frame) is marked apart, so that a mesh spread
+  // over the screen damages only where its moving parts were and are.
+  Gpu::Area reached;
+  size_t pieceStart = firstIndex;
+  uint32_t low = 0, high = 0;
+  for (size_t corner = firstIndex; corner + 2 < indices.size(); corner += 3) {
+    const auto [least, most] = std::minmax({indices[corner], indices[corner + 1], indices[corner + 2]});
+    if (corner != pieceStart && (least > high || most < low)) {
+      reached = Covering(reached, AddPiece(shared.Value(), pieceStart, corner, low, high, texture));
+      pieceStart = corner;
+    }
+    low = corner == pieceStart ? least : std::min(low, least);
+    high = corner == pieceStart ? most : std::max(high, most);
+  }
+  if (pieceStart + 2 < indices.size()) {
+    reached = Covering(reached, AddPiece(shared.Value(), pieceStart, indices.size(), low, high, texture));
+  }
+  return reached;
+}
+
+Gpu::Area DrawList::AddPiece(uint64_t shared, size_t firstIndex, size_t endIndex, uint32_t lowVertex,
+                             uint32_t highVertex, Texture& texture) {
+  Digest look{shared};
+  Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+  for (uint32_t index = lowVertex; index <= highVertex; ++index) {
+    const Gpu::Vertex& vertex = vertices[index];
+    look.Add(vertex.x, vertex.y);
+    look.Add(vertex.u, vertex.v);
+    look.Add(std::bit_cast<uint32_t>(vertex.color));
+    low = {std::min(low.x, vertex.x), std::min(low.y, vertex.y)};
+    high = {std::max(high.x, vertex.x), std::max(high.y, vertex.y)};
+  }
+  for (size_t index = firstIndex; index < endIndex; ++index) look.Add(indices[index] - lowVertex);
+  // The clip is left out of where it lies: a batch may draw it under another clip that cuts nothing more off.
+  const Gpu::Area reached = Intersection(Touched({low, high - low}), target);
+  marks.push_back({look.Value(), reached});
+  markedTextures.push_back(&texture);
+  return reached;
+}
+
+void DrawList::Prepare(GpuTextures& textures) {
   for (const Batch& batch : batches) {
     for (size_t slot = 0; slot < batch.textureCount; ++slot) textures.Prepare(*batch.textures[slot]);
   }
+  for (Batch& batch : batches) {
+    for (size_t slot = 0; slot < batch.textureCount; ++slot) batch.ids[slot] = textures.Upload(*batch.textures[slot]);
+  }
+  // Only now, since uploading may have changed what a texture holds.
+  for (size_t index = 0; index < marks.size(); ++index) {
+    Digest look;
+    look.Add(marks[index].look);
+    look.Add(markedTextures[index]->Revision());
+    marks[index].look = look.Value();
+  }
+}
+
+void DrawList::Submit(Gpu& gpu) {
   gpu.SetGeometry(vertices, indices);
   for (const Batch& batch : batches) {
-    std::array<Gpu::TextureId, Gpu::TextureSlots> ids{};
-    for (size_t slot = 0; slot < batch.textureCount; ++slot) ids[slot] = textures.Upload(*batch.textures[slot]);
-
-    Gpu::Batch call{batch.firstIndex, batch.indexCount, {ids.data(), batch.textureCount}, batch.clip};
+    // Its meshes draw nothing outside what they touch, and a tighter scissor lets the GPU pass over the batch where
+    // only a part of the target is drawn.
+    Gpu::Batch call{batch.firstIndex,
+                    batch.indexCount,
+                    {batch.ids.data(), batch.textureCount},
+                    Intersection(batch.clip, batch.drawn)};
     if (batch.material) {
       properties.assign({{"_SpriteRect", batch.spriteRect}});
       for (const auto& [name, value] : batch.material->Properties()) properties.push_back({name, value});

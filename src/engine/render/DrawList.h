@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ScreenDamage.h"
 #include "platform/Gpu.h"
 
 namespace radever {
@@ -34,7 +35,12 @@ class DrawList {
   void Begin(Vec2 targetSize);
   /// What lies outside its clip is left out.
   void Add(const Item& item);
-  void Submit(platform::Gpu& gpu, GpuTextures& textures);
+  /// Brings the textures to the GPU, which makes the marks final.
+  void Prepare(GpuTextures& textures);
+  /// What each mesh added looks like and where it lies, once prepared.
+  std::span<const ScreenDamage::Mark> Marks() const { return marks; }
+  /// Draws what was prepared.
+  void Submit(platform::Gpu& gpu);
   int BatchCount() const { return static_cast<int>(batches.size()); }
 
  private:
@@ -44,6 +50,8 @@ class DrawList {
     platform::Gpu::Area clip;
     /// The pixels that its meshes can touch, clip apart.
     platform::Gpu::Area touched;
+    /// The pixels that its meshes' triangles reach, clip apart.
+    platform::Gpu::Area drawn;
     /// Whether the clip cuts nothing off any of its meshes.
     bool whole = true;
     /// Null for the default shader.
@@ -51,6 +59,7 @@ class DrawList {
     int pass = 0;
     std::array<float, 4> spriteRect{};
     std::array<Texture*, platform::Gpu::TextureSlots> textures{};
+    std::array<platform::Gpu::TextureId, platform::Gpu::TextureSlots> ids{};
     size_t textureCount = 0;
     size_t textureLimit = 0;
 
@@ -65,6 +74,11 @@ class DrawList {
   void AddVertices(const Item& item, Texture& texture, size_t slot);
   /// Adds the mesh's triangles cut at the clip's edges, in place of a scissor of its own.
   void AddCut(const Item& item, Texture& texture, size_t slot, const platform::Gpu::Area& clip);
+  /// Marks what the mesh added from that index on draws, and gives the pixels its triangles reach.
+  platform::Gpu::Area AddMark(const Item& item, Texture& texture, size_t firstIndex, const platform::Gpu::Area& clip);
+  /// Marks the triangles between the indices, whose corners lie between the vertices.
+  platform::Gpu::Area AddPiece(uint64_t shared, size_t firstIndex, size_t endIndex, uint32_t lowVertex,
+                               uint32_t highVertex, Texture& texture);
 
   std::shared_ptr<Texture> white;
   float largeArea = 0;
@@ -74,6 +88,9 @@ class DrawList {
   std::vector<Batch> batches;
   std::vector<platform::Gpu::Property> properties;
   std::vector<platform::Gpu::Vertex> uncut;
+  std::vector<ScreenDamage::Mark> marks;
+  /// The texture of each mark, whose revision its look takes in once prepared.
+  std::vector<Texture*> markedTextures;
 };
 
 }  // namespace radever

@@ -58,7 +58,7 @@ void GpuTextures::UploadRead(Copy& copy, Texture& texture) {
   // What could not be read again is still drawn as it was; what was never read, not at all.
   if (held && levels.empty()) return;
   static const platform::Picture nothing{1, 1, {0, 0, 0, 0}};
-  Replace(copy, levels.empty() ? std::span<const platform::Picture>(&nothing, 1) : std::span(levels));
+  Replace(copy, texture, levels.empty() ? std::span<const platform::Picture>(&nothing, 1) : std::span(levels));
   LetGo(std::move(levels));
 }
 
@@ -73,10 +73,10 @@ void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
     // Without mipmaps its own pixels go as they are.
     if (texture.mipmaps) {
       Texture::Levels levels = texture.TakeLevels(0);
-      Replace(copy, levels);
+      Replace(copy, texture, levels);
       LetGo(std::move(levels));
     } else {
-      Replace(copy, {&texture.picture, 1});
+      Replace(copy, texture, {&texture.picture, 1});
     }
   } else if (changed) {
     constexpr std::ptrdiff_t BytesPerPixel = 4;
@@ -89,7 +89,8 @@ void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
   texture.firstChangedRow = texture.endChangedRow = 0;
 }
 
-void GpuTextures::Replace(Copy& copy, std::span<const platform::Picture> levels) {
+void GpuTextures::Replace(Copy& copy, Texture& texture, std::span<const platform::Picture> levels) {
+  ++texture.revision;
   if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
   copy.id = gpu.CreateTexture(levels);
   copy.height = levels.front().height;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -45,11 +47,28 @@ void Unpremultiply(platform::Picture& picture) {
 
 Renderer& Renderer::Current() { return Engine::Current().Renderer(); }
 
-void Renderer::DrawScreen() {
+bool Renderer::DrawScreen(bool always) {
   FollowScreen(Textures());
   PrepareScreen();
-  Submit(Gpu::TextureId::None, device.Window().Size(), ScreenBackground());
-  device.DrawSystemViews();
+  list.Prepare(Textures());
+  const Vec2i size = device.Window().Size();
+  const Color background = ScreenBackground();
+  const std::uint64_t backgroundLook =
+      std::bit_cast<std::uint64_t>(std::array{background.r, background.g}) ^
+      std::rotl(std::bit_cast<std::uint64_t>(std::array{background.b, background.a}), 1);
+  const std::span<const Gpu::Area> changed =
+      damage.Compare(list.Marks(), {0, 0, size.x, size.y}, backgroundLook, systemViews);
+  if (changed.empty() && !always) return false;
+
+  Gpu& gpu = device.Gpu();
+  const Color premultiplied = background * background.a;
+  gpu.Begin(Gpu::TextureId::None, size.x, size.y, {premultiplied.r, premultiplied.g, premultiplied.b, background.a},
+            changed);
+  list.Submit(gpu);
+  gpu.Show();
+  Textures().FreeUnused();
+  systemViews = device.DrawSystemViews();
+  return true;
 }
 
 void Renderer::PrepareScreen() { ListScene(device.Window().Size(), nullptr); }
@@ -67,7 +86,7 @@ void Renderer::Render(const Camera& camera, const RenderTarget& target) {
   const Vec2i size{target.Width(), target.Height()};
   const bool clears = camera.Settings().clear == Camera::Clear::SolidColor;
   ListScene(size, &camera);
-  Submit(Textures().Upload(target.GetTexture()), size, clears ? camera.Settings().background : Color::Clear());
+  SubmitInto(target.GetTexture(), size, clears ? camera.Settings().background : Color::Clear());
 }
 
 void Renderer::Blit(Texture& source, const RenderTarget& target, const Material& material, int pass) {
@@ -76,7 +95,7 @@ void Renderer::Blit(Texture& source, const RenderTarget& target, const Material&
   mesh.AddRect(whole, {0, 0}, mesh.spriteArea.size);
   list.Begin(whole.size);
   list.Add({.mesh = mesh, .material = material, .clip = whole, .bounds = whole, .pass = pass});
-  Submit(Textures().Upload(target.GetTexture()), whole.size, Color::Clear());
+  SubmitInto(target.GetTexture(), {target.Width(), target.Height()}, Color::Clear());
 }
 
 platform::Picture Renderer::Read(const RenderTarget& target) {
@@ -128,11 +147,15 @@ void Renderer::ListScene(Vec2 size, const Camera* camera) {
   for (const DrawList::Item& item : items) list.Add(item);
 }
 
-void Renderer::Submit(Gpu::TextureId target, Vec2i size, Color background) {
+void Renderer::SubmitInto(Texture& target, Vec2i size, Color background) {
+  list.Prepare(Textures());
   const Color premultiplied = background * background.a;
   Gpu& gpu = device.Gpu();
-  gpu.Begin(target, size.x, size.y, {premultiplied.r, premultiplied.g, premultiplied.b, background.a});
-  list.Submit(gpu, Textures());
+  const Gpu::Area whole{0, 0, size.x, size.y};
+  gpu.Begin(Textures().Upload(target), size.x, size.y,
+            {premultiplied.r, premultiplied.g, premultiplied.b, background.a}, {&whole, 1});
+  list.Submit(gpu);
+  target.MarkDrawnInto();
   Textures().FreeUnused();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/DrawState.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/Material.h"
+#include "engine/render/ScreenDamage.h"
 #include "engine/render/Texture.h"
 #include "platform/Device.h"
 
@@ -21,7 +22,11 @@ class Renderer {
   explicit Renderer(platform::Device& device) : device{device} {}
   static Renderer& Current();
 
-  void DrawScreen();
+  /// Draws again what changed since the last picture drawn, and shows the screen if anything did or `always`. True
+  /// when it showed it.
+  bool DrawScreen(bool always = true);
+  /// The next picture is drawn whole, as after the window lost what it showed.
+  void RepaintAll() { damage.Forget(); }
   /// Draws the screen and reads it back.
   platform::Picture CaptureScreen();
   /// All the work of `DrawScreen` that comes before the GPU.
@@ -57,7 +62,8 @@ class Renderer {
 
   void Collect(const Node& node, DrawState state, const Camera* camera);
   void ListScene(Vec2 size, const Camera* camera);
-  void Submit(platform::Gpu::TextureId target, Vec2i size, Color background);
+  /// Draws the list whole into a target.
+  void SubmitInto(Texture& target, Vec2i size, Color background);
   Color ScreenBackground() const;
   GpuTextures& Textures();
   /// Gives the textures the detail that the screen can show.
@@ -71,6 +77,9 @@ class Renderer {
   std::vector<Place> places;
   std::vector<DrawList::Item> items;
   DrawList list;
+  ScreenDamage damage;
+  /// What the device drew over the last picture shown.
+  std::vector<platform::Gpu::Area> systemViews;
 };
 
 }  // namespace radever

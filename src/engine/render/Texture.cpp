@@ -157,6 +157,7 @@ void PremultiplyAlpha(std::span<std::uint8_t> rgba) {
 }
 
 void Texture::MarkChanged(int firstRow, int endRow) {
+  ++revision;
   firstChangedRow = firstChangedRow == endChangedRow ? firstRow : std::min(firstChangedRow, firstRow);
   endChangedRow = std::max(endChangedRow, endRow);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -52,6 +53,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Adds transparent rows at the bottom.
   void GrowTo(int height);
 
+  /// Counts the changes to what the GPU draws of it: two drawings of it between which the count stays are alike.
+  std::uint64_t Revision() const { return revision; }
+  /// Notes that the GPU has drawn into it.
+  void MarkDrawnInto() { ++revision; }
+
  private:
   friend class GpuTextures;
 
@@ -75,6 +81,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int gpuHalvings = NotOnGpu;
   int firstChangedRow = 0;
   int endChangedRow = 0;
+  std::uint64_t revision = 0;
 };
 
 /// Scales each colour by its pixel's alpha, as the GPU blends.

@@ -58,7 +58,7 @@ void DesktopDevice::RunInBackground(std::function<void()> work) {
   background.Post(Lanes.at(nextLane++ % Lanes.size()), std::move(work));
 }
 
-void DesktopDevice::DrawSystemViews() { adOverlay->Draw(Gpu(), ads->Placeholders()); }
+std::vector<Gpu::Area> DesktopDevice::DrawSystemViews() { return adOverlay->Draw(Gpu(), ads->Placeholders()); }
 
 std::string DesktopDevice::Version() const { return RADEVER_VERSION; }
 

@@ -38,7 +38,7 @@ class DesktopDevice : public Device {
   StandInAttribution& Attribution() final { return attribution; }
   StandInReviews& Reviews() final { return reviews; }
   platform::Typesetter& Typesetter() final;
-  void DrawSystemViews() final;
+  std::vector<Gpu::Area> DrawSystemViews() final;
   void RunInBackground(std::function<void()> work) final;
   void ReturnFreeMemory() final;
   StandInAds& Ads() { return *ads; }

@@ -14,6 +14,8 @@ namespace radever::platform {
 namespace {
 
 constexpr int BytesPerPixel = 4;
+// Of the extension that lets textures keep their bytes in the order blue, green, red, alpha.
+constexpr GLenum Bgra = 0x80E1;
 
 GLuint Name(Gpu::TextureId texture) { return static_cast<GLuint>(texture); }
 
@@ -22,13 +24,15 @@ const void* BufferOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-// Each submission's geometry goes into fresh storage, so that what was drawn before can still be drawn from the old,
-// and the storage comes in a few sizes only: the driver takes it from the C library's heap, and storage of a new size
-// every frame left the heap with holes that fitted nothing, tens of MiB of them over a sitting.
-void Stream(GLenum target, std::size_t& capacity, std::span<const std::byte> data) {
+// Storage grows to a few sizes only and is kept: the driver takes it from the C library's heap, and storage of a new
+// size every frame left the heap with holes that fitted nothing, and fresh storage every frame is fresh pages to fault
+// in.
+void Fill(GLenum target, std::size_t& capacity, std::span<const std::byte> data) {
   constexpr std::size_t Smallest = 4096;
-  capacity = std::max(capacity, std::bit_ceil(std::max(data.size(), Smallest)));
-  glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  if (data.size() > capacity) {
+    capacity = std::bit_ceil(std::max(data.size(), Smallest));
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+  }
   glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
 }
 
@@ -73,6 +77,11 @@ std::map<std::string, int, std::less<>> PropertiesOf(GLuint program) {
   return properties;
 }
 
+Gpu::Area Within(const Gpu::Area& a, const Gpu::Area& b) {
+  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+}
+
 void FlipRows(std::vector<std::uint8_t>& pixels, int width, int height) {
   const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(width) * BytesPerPixel;
   for (int row = 0; row < height / 2; ++row) {
@@ -84,12 +93,16 @@ void FlipRows(std::vector<std::uint8_t>& pixels, int width, int height) {
 }  // namespace
 
 GlGpu::~GlGpu() {
-  if (vertexArray == 0) return;
+  if (!Created()) return;
   for (const auto& [variant, program] : programs) glDeleteProgram(program.name);
   glDeleteFramebuffers(1, &framebuffer);
-  glDeleteBuffers(1, &indexBuffer);
-  glDeleteBuffers(1, &vertexBuffer);
-  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteFramebuffers(1, &screenFramebuffer);
+  glDeleteTextures(1, &screenPicture);
+  for (const auto& stream : streams) {
+    glDeleteBuffers(1, &stream.indexBuffer);
+    glDeleteBuffers(1, &stream.vertexBuffer);
+    glDeleteVertexArrays(1, &stream.vertexArray);
+  }
 }
 
 Gpu::TextureId GlGpu::CreateTexture(std::span<const Picture> levels) {
@@ -119,29 +132,53 @@ void GlGpu::DestroyTexture(TextureId texture) {
   glDeleteTextures(1, &name);
 }
 
-void GlGpu::Begin(TextureId newTarget, int width, int height, std::array<float, 4> clearColor) {
+void GlGpu::Begin(TextureId newTarget, int width, int height, std::array<float, 4> clearColor,
+                  std::span<const Area> newAreas) {
   target = newTarget;
   targetWidth = width;
   targetHeight = height;
+  areas.assign(newAreas.begin(), newAreas.end());
+  if (target == TextureId::None && !windowKeepsPictures) KeepScreen(width, height);
   BindTarget(target);
   glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
-  glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  for (const Area& area : areas) {
+    glScissor(area.x, target == TextureId::None ? height - area.y - area.height : area.y, area.width, area.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void GlGpu::Show() {
+  if (windowKeepsPictures) return areas.assign({Area{0, 0, targetWidth, targetHeight}});
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, screenWidth, screenHeight, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  // What follows goes to the window, over the whole of it.
+  areas.assign({Area{0, 0, screenWidth, screenHeight}});
+}
+
 void GlGpu::SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  Stream(GL_ARRAY_BUFFER, vertexCapacity, std::as_bytes(vertices));
-  Stream(GL_ELEMENT_ARRAY_BUFFER, indexCapacity, std::as_bytes(indices));
+  if (!Created()) CreateBuffers();
+  auto& stream = streams[nextStream++ % streams.size()];
+  glBindVertexArray(stream.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
+  Fill(GL_ARRAY_BUFFER, stream.vertexCapacity, std::as_bytes(vertices));
+  Fill(GL_ELEMENT_ARRAY_BUFFER, stream.indexCapacity, std::as_bytes(indices));
 }
 
 void GlGpu::Draw(const Batch& batch) {
   const Program& program = ProgramFor(batch);
+  const auto reaches = [&batch](const Area& area) {
+    const Area clip = Within(batch.clip, area);
+    return clip.width > 0 && clip.height > 0;
+  };
+  if (std::ranges::none_of(areas, reaches)) return;
   glUseProgram(program.name);
   for (const auto& [name, location] : program.properties) {
     const auto given = std::ranges::find(batch.properties, std::string_view{name}, &Property::name);
@@ -156,16 +193,25 @@ void GlGpu::Draw(const Batch& batch) {
   // GL counts the screen's rows from the bottom. A texture is drawn upside down, which puts its top row first.
   const bool onScreen = target == TextureId::None;
   const float top = onScreen ? 1 : -1;
-  const Area& clip = batch.clip;
   glUniform4f(program.projection, 2.f / targetWidth, -2 * top / targetHeight, -1, top);
-  glScissor(clip.x, onScreen ? targetHeight - clip.y - clip.height : clip.y, clip.width, clip.height);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                 BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+  for (const Area& area : areas) {
+    if (!reaches(area)) continue;
+    const Area clip = Within(batch.clip, area);
+    glScissor(clip.x, onScreen ? targetHeight - clip.y - clip.height : clip.y, clip.width, clip.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+  }
 }
 
 std::vector<std::uint8_t> GlGpu::ReadPixels(TextureId source, int width, int height) {
   std::vector<std::uint8_t> pixels(std::size_t{BytesPerPixel} * width * height);
-  BindTarget(source);
+  if (!Created()) CreateBuffers();
+  // The screen is read as the window shows it.
+  if (source == TextureId::None) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    BindTarget(source);
+  }
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (source == TextureId::None) FlipRows(pixels, width, height);
   return pixels;
@@ -173,28 +219,49 @@ std::vector<std::uint8_t> GlGpu::ReadPixels(TextureId source, int width, int hei
 
 void GlGpu::CreateBuffers() {
   glGenFramebuffers(1, &framebuffer);
-  glGenVertexArrays(1, &vertexArray);
-  glGenBuffers(1, &vertexBuffer);
-  glGenBuffers(1, &indexBuffer);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-
   const auto attribute = [](GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
   };
-  attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-  attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-  attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  attribute(3, 1, GL_FLOAT, offsetof(Vertex, slot));
+  for (auto& stream : streams) {
+    glGenVertexArrays(1, &stream.vertexArray);
+    glGenBuffers(1, &stream.vertexBuffer);
+    glGenBuffers(1, &stream.indexBuffer);
+    glBindVertexArray(stream.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.indexBuffer);
+    attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    attribute(3, 1, GL_FLOAT, offsetof(Vertex, slot));
+  }
 }
 
 void GlGpu::BindTarget(TextureId texture) {
-  if (vertexArray == 0) CreateBuffers();
-  if (texture == TextureId::None) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!Created()) CreateBuffers();
+  // Where the window keeps its picture there is no framebuffer of the screen's own, and 0 is the window's.
+  if (texture == TextureId::None) return glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name(texture), 0);
+}
+
+void GlGpu::KeepScreen(int width, int height) {
+  if (!Created()) CreateBuffers();
+  if (screenFramebuffer != 0 && width == screenWidth && height == screenHeight) return;
+  if (screenFramebuffer == 0) glGenFramebuffers(1, &screenFramebuffer);
+  glDeleteTextures(1, &screenPicture);
+  glGenTextures(1, &screenPicture);
+  screenWidth = width;
+  screenHeight = height;
+  glBindTexture(GL_TEXTURE_2D, screenPicture);
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+  // In the window's own order of bytes where the driver has it, the picture goes to the window as a plain copy.
+  glTexImage2D(GL_TEXTURE_2D, 0, Bgra, width, height, 0, Bgra, GL_UNSIGNED_BYTE, nullptr);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenPicture, 0);
+  if (glGetError() != GL_NO_ERROR || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, screenPicture, 0);
+  }
 }
 
 const GlGpu::Program& GlGpu::ProgramFor(const Batch& batch) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/Gpu.h"
 
@@ -12,7 +14,9 @@ namespace radever::platform {
 /// one that is never called needs none.
 class GlGpu final : public Gpu {
  public:
-  GlGpu() = default;
+  /// Where the window keeps its picture from frame to frame, only what changed is drawn into it; elsewhere into a
+  /// picture of its size that is kept instead and copied to it.
+  explicit GlGpu(bool windowKeepsPictures) : windowKeepsPictures{windowKeepsPictures} {}
   GlGpu(const GlGpu&) = delete;
   GlGpu& operator=(const GlGpu&) = delete;
   ~GlGpu() override;
@@ -20,7 +24,9 @@ class GlGpu final : public Gpu {
   TextureId CreateTexture(std::span<const Picture> levels) override;
   void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override;
   void DestroyTexture(TextureId texture) override;
-  void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor) override;
+  void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
+             std::span<const Area> areas) override;
+  void Show() override;
   void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) override;
   void Draw(const Batch& batch) override;
   std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override;
@@ -35,21 +41,38 @@ class GlGpu final : public Gpu {
   using Variant = std::tuple<std::string_view, int, std::size_t>;
 
   void CreateBuffers();
+  bool Created() const { return streams.front().vertexArray != 0; }
   void BindTarget(TextureId texture);
+  /// Gives the screen's kept picture the size of the window.
+  void KeepScreen(int width, int height);
   const Program& ProgramFor(const Batch& batch);
 
-  unsigned vertexArray = 0;
-  unsigned vertexBuffer = 0;
-  unsigned indexBuffer = 0;
-  /// Of the storage that each buffer is given, in bytes.
-  std::size_t vertexCapacity = 0;
-  std::size_t indexCapacity = 0;
+  /// Geometry's storage, taken in turn and kept: what was drawn from one is done by the time it comes round again.
+  struct Stream {
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    /// Of the storage that each buffer is given, in bytes.
+    std::size_t vertexCapacity = 0;
+    std::size_t indexCapacity = 0;
+  };
+  std::array<Stream, 3> streams;
+  std::size_t nextStream = 0;
   unsigned framebuffer = 0;
+  bool windowKeepsPictures;
+  /// Where the window does not, the screen's picture, kept from frame to frame so that only what changed need be
+  /// drawn again.
+  unsigned screenFramebuffer = 0;
+  unsigned screenPicture = 0;
+  int screenWidth = 0;
+  int screenHeight = 0;
   std::map<Variant, Program> programs;
 
   TextureId target = TextureId::None;
   int targetWidth = 0;
   int targetHeight = 0;
+  /// Where the target is drawn, in pixels from the top left.
+  std::vector<Area> areas;
 };
 
 }  // namespace radever::platform

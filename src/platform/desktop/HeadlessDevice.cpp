@@ -32,7 +32,8 @@ Gpu& HeadlessDevice::Gpu() {
   if (!context) context = std::make_unique<OffscreenContext>();
   context->Activate(window.Size());
   if (!gpu) {
-    gpu = std::make_unique<GlGpu>();
+    // A buffer off the screen is never swapped and keeps what is drawn into it.
+    gpu = std::make_unique<GlGpu>(true);
     if (gpuWrapper) gpu = gpuWrapper(std::move(gpu));
   }
   return *gpu;

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlWindow.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -62,6 +63,8 @@ struct Library {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through EGL, a window on X can be asked to keep its picture across swaps.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       const std::string reason = SDL_GetError();
       SDL_Quit();
@@ -92,6 +95,17 @@ SDL_Window* OpenWindow(glm::ivec2 size) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+/// Asks the current surface to keep its picture when it is shown, so that a frame need only draw what changed.
+bool KeepPictures() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  EGLint behaviour = 0;
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
 std::string ClipboardText() { return Owned<char, SDL_free>(SDL_GetClipboardText()).get(); }
 
 }  // namespace
@@ -113,6 +127,7 @@ SdlWindow::SdlWindow(std::optional<glm::ivec2> size) {
     throw std::runtime_error(
         fmt::format("OpenGL ES 3 is not available ({}); install or update the graphics driver", SDL_GetError()));
   }
+  keepsPictures = KeepPictures();
   SDL_SetWindowMinimumSize(handles->window.get(), std::min(points.x, 270), std::min(points.y, 480));
   SDL_GL_SetSwapInterval(1);
   glClearColor(LaunchColor[0], LaunchColor[1], LaunchColor[2], 1);

@@ -23,6 +23,8 @@ class SdlWindow final : public DesktopWindow {
   /// Gives the seconds that the frame stands for.
   float AwaitFrame();
   void Present();
+  /// Whether what was drawn into the window before a `Present` is still there after it.
+  bool KeepsPictures() const { return keepsPictures; }
   void SetIcon(Picture icon);
 
   glm::ivec2 Size() const override { return pixels; }
@@ -46,6 +48,7 @@ class SdlWindow final : public DesktopWindow {
   glm::vec2 ToPixels(int x, int y) const;
 
   std::unique_ptr<Handles> handles;
+  bool keepsPictures = false;
   glm::ivec2 pixels{1};
   glm::vec2 pixelsPerPoint{1};
   Stopwatch::duration framePeriod{};

@@ -32,7 +32,7 @@ WindowedDevice::WindowedDevice(const Options& options)
     : DesktopDevice(options),
       window(options.size),
       entropy(std::random_device{}()),
-      gpu(std::make_unique<GlGpu>()),
+      gpu(std::make_unique<GlGpu>(window.KeepsPictures())),
       speaker(OpenSpeaker()) {
   MapLargeBlocksApart();
   if (const auto icon = Files().ReadAsset("icon.png")) window.SetIcon(Pictures().Decode(*icon));

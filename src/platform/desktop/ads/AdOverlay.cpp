@@ -16,16 +16,20 @@ void DrawQuad(Gpu& gpu, Gpu::TextureId texture, Gpu::Area area) {
 
 }  // namespace
 
-void AdOverlay::Draw(Gpu& gpu, const std::vector<AdPlaceholder>& shown) {
+std::vector<Gpu::Area> AdOverlay::Draw(Gpu& gpu, const std::vector<AdPlaceholder>& shown) {
   std::erase_if(painted, [&](const Painted& old) {
     const bool gone = std::ranges::count(shown, old.placeholder) == 0;
     if (gone) gpu.DestroyTexture(old.texture);
     return gone;
   });
+  std::vector<Gpu::Area> drawn;
   for (const AdPlaceholder& placeholder : shown) {
     const Gpu::Area& area = placeholder.area;
-    if (area.width > 0 && area.height > 0) DrawQuad(gpu, TextureOf(gpu, placeholder), area);
+    if (area.width <= 0 || area.height <= 0) continue;
+    DrawQuad(gpu, TextureOf(gpu, placeholder), area);
+    drawn.push_back(area);
   }
+  return drawn;
 }
 
 Gpu::TextureId AdOverlay::TextureOf(Gpu& gpu, const AdPlaceholder& placeholder) {

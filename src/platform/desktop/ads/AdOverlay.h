@@ -10,7 +10,8 @@ namespace radever::platform {
 /// long as it is shown unchanged.
 class AdOverlay {
  public:
-  void Draw(Gpu& gpu, const std::vector<AdPlaceholder>& shown);
+  /// Gives the areas drawn.
+  std::vector<Gpu::Area> Draw(Gpu& gpu, const std::vector<AdPlaceholder>& shown);
 
  private:
   struct Painted {

@@ -1,0 +1,191 @@
+#include "engine/render/ScreenDamage.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+
+namespace radever {
+namespace {
+
+using Area = ScreenDamage::Area;
+
+constexpr std::size_t Unmatched = std::numeric_limits<std::size_t>::max();
+// The side of the smallest tile that damage is rounded out to, in pixels.
+constexpr int SmallestTile = 16;
+// Past this share of the screen, one pass over all of it costs less than several over its parts.
+constexpr double WholeShare = 0.6;
+
+std::int64_t Size(const Area& area) { return std::int64_t{area.width} * area.height; }
+
+bool Overlap(const Area& a, const Area& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Area Union(const Area& a, const Area& b) {
+  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+Area Intersection(const Area& a, const Area& b) {
+  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(std::min(a.x + a.width, b.x + b.width) - x, 0),
+          std::max(std::min(a.y + a.height, b.y + b.height) - y, 0)};
+}
+
+/// What joining two areas draws that neither covers.
+std::int64_t Waste(const Area& a, const Area& b) { return Size(Union(a, b)) - Size(a) - Size(b); }
+
+/// Marks the positions of the sequence that lie outside one of its longest increasing runs: those are the drawings that
+/// changed places with another.
+void MarkOutOfOrder(std::span<const std::size_t> sequence, std::vector<std::size_t>& ends, std::vector<bool>& out) {
+  // ends[k]: the position that ends the smallest-valued increasing run of length k + 1 found so far.
+  std::vector<std::size_t> before(sequence.size(), Unmatched);
+  ends.clear();
+  for (std::size_t position = 0; position < sequence.size(); ++position) {
+    const auto place =
+        std::ranges::lower_bound(ends, sequence[position], {}, [&sequence](std::size_t end) { return sequence[end]; });
+    if (place != ends.begin()) before[position] = *(place - 1);
+    if (place == ends.end()) {
+      ends.push_back(position);
+    } else {
+      *place = position;
+    }
+  }
+  out.assign(sequence.size(), true);
+  for (std::size_t position = ends.empty() ? Unmatched : ends.back(); position != Unmatched;
+       position = before[position]) {
+    out[position] = false;
+  }
+}
+
+}  // namespace
+
+std::span<const Area> ScreenDamage::Compare(std::span<const Mark> marks, Area screen, std::uint64_t background,
+                                            std::span<const Area> drawnOver) {
+  areas.clear();
+  if (!known || screen != lastScreen || background != lastBackground) {
+    areas.push_back(screen);
+  } else {
+    // Each look's earlier drawings, in order, chained through `next`.
+    std::unordered_map<std::uint64_t, std::size_t> heads;
+    std::vector<std::size_t> next(last.size(), Unmatched);
+    for (std::size_t index = last.size(); index-- > 0;) {
+      const auto [head, fresh] = heads.try_emplace(last[index].look, index);
+      if (!fresh) next[index] = std::exchange(head->second, index);
+    }
+    for (const Area& area : drawnOver) Add(area, screen);
+    std::vector<bool> kept(last.size(), false);
+    std::vector<std::size_t> keptNow;
+    matched.clear();
+    for (std::size_t index = 0; index < marks.size(); ++index) {
+      const auto head = heads.find(marks[index].look);
+      if (head == heads.end() || head->second == Unmatched) {
+        Add(marks[index].area, screen);
+        continue;
+      }
+      kept[head->second] = true;
+      matched.push_back(head->second);
+      keptNow.push_back(index);
+      head->second = next[head->second];
+    }
+    for (std::size_t index = 0; index < last.size(); ++index) {
+      if (!kept[index]) Add(last[index].area, screen);
+    }
+    std::vector<bool> moved;
+    MarkOutOfOrder(matched, lengths, moved);
+    for (std::size_t position = 0; position < moved.size(); ++position) {
+      if (moved[position]) Add(marks[keptNow[position]].area, screen);
+    }
+    Settle(screen);
+  }
+  last.assign(marks.begin(), marks.end());
+  lastScreen = screen;
+  lastBackground = background;
+  known = true;
+  return areas;
+}
+
+void ScreenDamage::Add(const Area& area, const Area& screen) {
+  const Area inside = Intersection(area, screen);
+  if (inside.width > 0 && inside.height > 0) areas.push_back(inside);
+}
+
+void ScreenDamage::Settle(const Area& screen) {
+  // Laid on a grid of tiles, the areas come back as few rectangles that do not overlap, however many there were; the
+  // tiles grow until they are few enough to join the closest.
+  for (int tile = SmallestTile; areas.size() > 1; tile *= 2) {
+    Tile(screen, tile);
+    if (areas.size() <= 4 * MostAreas) break;
+  }
+  while (areas.size() > MostAreas) JoinClosest();
+  std::int64_t covered = 0;
+  for (const Area& area : areas) covered += Size(area);
+  if (static_cast<double>(covered) > WholeShare * static_cast<double>(Size(screen))) areas.assign({screen});
+}
+
+void ScreenDamage::Tile(const Area& screen, int tile) {
+  const int columns = (screen.width + tile - 1) / tile, rows = (screen.height + tile - 1) / tile;
+  tiles.assign(static_cast<std::size_t>(columns) * rows, false);
+  for (const Area& area : areas) {
+    const int right = (area.x + area.width - 1) / tile, bottom = (area.y + area.height - 1) / tile;
+    for (int row = area.y / tile; row <= bottom; ++row) {
+      for (int column = area.x / tile; column <= right; ++column) tiles[row * columns + column] = true;
+    }
+  }
+  // Each row's runs of damaged tiles, each stretched down over the rows below that have the same run.
+  areas.clear();
+  std::vector<Area> open, still;
+  for (int row = 0; row <= rows; ++row) {
+    still.clear();
+    for (int column = 0; row < rows && column < columns;) {
+      if (!tiles[row * columns + column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && tiles[row * columns + column]) ++column;
+      const auto above =
+          std::ranges::find_if(open, [&](const Area& run) { return run.x == first && run.width == column - first; });
+      if (above != open.end()) {
+        ++above->height;
+        still.push_back(*above);
+        open.erase(above);
+      } else {
+        still.push_back({first, row, column - first, 1});
+      }
+    }
+    for (const Area& run : open) {
+      areas.push_back(Intersection({run.x * tile, run.y * tile, run.width * tile, run.height * tile}, screen));
+    }
+    open.swap(still);
+  }
+}
+
+void ScreenDamage::JoinClosest() {
+  std::int64_t least = std::numeric_limits<std::int64_t>::max();
+  std::size_t first = 0, second = 0;
+  for (std::size_t a = 0; a < areas.size(); ++a) {
+    for (std::size_t b = a + 1; b < areas.size(); ++b) {
+      if (const std::int64_t waste = Waste(areas[a], areas[b]); waste < least) least = waste, first = a, second = b;
+    }
+  }
+  const Area joined = Union(areas[first], areas[second]);
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
+  // What the joined area now overlaps joins it, until none does.
+  Area grown = joined;
+  for (bool overlapping = true; overlapping;) {
+    overlapping = false;
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+      if (!Overlap(grown, areas[index])) continue;
+      grown = Union(grown, areas[index]);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(index));
+      overlapping = true;
+      break;
+    }
+  }
+  areas.push_back(grown);
+}
+
+}  // namespace radever

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/Gpu.h"
+
+namespace radever {
+
+/// Finds the parts of the screen that a new picture changes, from what each drawing of it looks like and where it
+/// lies, so that the rest of the last picture can be kept. Two drawings that look alike draw the same pixels.
+class ScreenDamage {
+ public:
+  using Area = platform::Gpu::Area;
+
+  /// One drawing, back to front: a digest of everything that decides its pixels, and the pixels it can touch.
+  struct Mark {
+    std::uint64_t look = 0;
+    Area area;
+  };
+
+  /// At most this many areas come back; more are joined, since each costs every draw call that reaches it.
+  static constexpr std::size_t MostAreas = 12;
+
+  /// The areas, none overlapping another, outside which the picture is the same as the last one compared: all of the
+  /// screen the first time, after `Forget`, and when its size or background changes; none when nothing changed. What
+  /// was drawn over the last picture is drawn again.
+  std::span<const Area> Compare(std::span<const Mark> marks, Area screen, std::uint64_t background,
+                                std::span<const Area> drawnOver = {});
+  /// The next picture is drawn whole.
+  void Forget() { known = false; }
+
+ private:
+  void Add(const Area& area, const Area& screen);
+  /// Makes the areas few and apart; past most of the screen, all of it is drawn.
+  void Settle(const Area& screen);
+  /// Rounds the areas out to tiles of that side and makes them rectangles of tiles that do not overlap.
+  void Tile(const Area& screen, int tile);
+  /// Joins the two areas that waste least when joined, and what the union then overlaps.
+  void JoinClosest();
+
+  std::vector<Mark> last;
+  Area lastScreen;
+  std::uint64_t lastBackground = 0;
+  bool known = false;
+
+  std::vector<Area> areas;
+  std::vector<std::size_t> matched;
+  std::vector<std::size_t> lengths;
+  std::vector<bool> tiles;
+};
+
+}  // namespace radever
