@@ -26,8 +26,10 @@ constexpr int Narrow = 100;
 constexpr int Wide = 160;
 
 bool AcceptLevel(int level) {
+  constexpr int highest = INormalLevelService::HighestStoredLevel;
   if (level < 1) Log::Error("There is no level {}; levels count from 1", level);
-  return level >= 1;
+  if (level > highest) Log::Error("There is no level {}; levels go up to {}", level, highest);
+  return level >= 1 && level <= highest;
 }
 
 bool AcceptSize(int columns, int rows) {
