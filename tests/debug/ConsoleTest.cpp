@@ -115,6 +115,19 @@ TEST_F(ConsoleTest, StartsLosesAndWinsALevel) {
   EXPECT_EQ(Levels().CurrentHardLevel().Value(), 3);
 }
 
+// The console stays pressable while a win holds the input.
+TEST_F(ConsoleTest, OnlyAGameInPlayIsWonOrLost) {
+  OpenConsoleInALevel();
+  Tap("胜利");
+  Frames(3);
+  Tap("胜利");
+  Tap("失败");
+  AwaitPanel("UINormalWin");
+  EXPECT_THAT(State().panels, ElementsAre("UIGame", "UINormalWin"));
+  EXPECT_EQ(Levels().CurrentLevel().Value(), 2);
+  EXPECT_EQ(log.Count("The game is already won or lost"), 2);
+}
+
 TEST_F(ConsoleTest, TheSweepEndsAutoPlayAndReportsSeedAfterSeedUntilItIsCancelled) {
   OpenConsoleInALevel();
   Enter("种子", "7");
