@@ -26,8 +26,10 @@ constexpr int Narrow = 100;
 constexpr int Wide = 160;
 
 bool AcceptLevel(int level) {
+  constexpr int highest = INormalLevelService::HighestStoredLevel;
   if (level < 1) Log::Error("There is no level {}; levels count from 1", level);
-  return level >= 1;
+  if (level > highest) Log::Error("There is no level {}; levels go up to {}", level, highest);
+  return level >= 1 && level <= highest;
 }
 
 bool AcceptSize(int columns, int rows) {
@@ -89,8 +91,8 @@ void DebugCtrl::ShowBoardTools() {
 void DebugCtrl::ShowCheats() {
   AddButton("道具 +10", Narrow, [this] { AddProps(); });
   AddButton("加速", Narrow, [] { Time::SetScale(Time::Scale() > 5 ? 1 : 10); });
-  AddButton("胜利", Narrow, [this] { SendCommand<CmdWin>().Forget(); });
-  AddButton("失败", Narrow, [this] { SendCommand<CmdLose>().Forget(); });
+  AddButton("胜利", Narrow, [this] { EndGame<CmdWin>(); });
+  AddButton("失败", Narrow, [this] { EndGame<CmdLose>(); });
   AddButton("目标=4", Narrow, [this] { GetService<ICollectChallengeService>().SetInGameCollectChallengeItemCount(4); });
   UsingHorizontalLayoutGroup([this] {
     AddNumber("活动进度", Wide, ccCount);
@@ -113,6 +115,15 @@ void DebugCtrl::StartLevel(int level) {
   if (!AcceptLevel(level)) return;
   GetService<IGuideService>().StopGuide();
   SendCommand<Command>({.level = level});
+}
+
+template <class Command>
+void DebugCtrl::EndGame() {
+  // The win and the lose set the status before anything else, so a game whose end has begun is no longer playing.
+  if (GetService<IGameService>().GameStatus() != GameStatus::Playing) {
+    return Log::Warning("The game is already won or lost; start a level to win or lose it");
+  }
+  SendCommand<Command>().Forget();
 }
 
 void DebugCtrl::AutoPlay() { SendCommand<CmdAutoPlay>({.token = BeginTool(), .isAsync = true}).Forget(); }

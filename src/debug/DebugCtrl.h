@@ -20,6 +20,9 @@ class DebugCtrl final : public VDebug {
 
   template <class Command>
   void StartLevel(int level);
+  /// Wins or loses the running game, once: the console stays pressable while the input is locked.
+  template <class Command>
+  void EndGame();
   void AutoPlay();
   void DealBoard();
   void SweepSeeds();

@@ -67,10 +67,10 @@ TEST_F(ConsoleTest, TheReservedNameBringsItAtTheNextStart) {
   for (const auto& text : State().texts) EXPECT_FALSE(text.clipped || text.missingGlyphs) << text.text;
 }
 
-TEST_F(ConsoleTest, LevelsTakeOnlyNumbersFromOneOn) {
+TEST_F(ConsoleTest, LevelsTakeOnlyNumbersFromOneToTheHighestKept) {
   OpenConsole();
   const auto check = [this](const char* field, const char* button, BindableProperty<int>& level) {
-    for (const char* text : {"17", "x", "0", "-3"}) {
+    for (const char* text : {"17", "x", "0", "1000000001", "-3"}) {
       Enter(field, text);
       Tap(button);
       EXPECT_EQ(level.Value(), 17) << field << " " << text;
@@ -79,6 +79,7 @@ TEST_F(ConsoleTest, LevelsTakeOnlyNumbersFromOneOn) {
   check("normalLevel", "设置普通", Levels().CurrentLevel());
   check("hardLevel", "设置困难", Levels().CurrentHardLevel());
   check("宝藏关卡", "设置关卡", GetService<ITreasureTourService>().CurrentLevel());
+  EXPECT_EQ(log.Count("There is no level 1000000001; levels go up to 1000000000"), 3);
 
   Tap("Debug");
   Tap("Debug");
@@ -112,6 +113,19 @@ TEST_F(ConsoleTest, StartsLosesAndWinsALevel) {
   Tap("胜利");
   AwaitPanel("UINormalWin");
   EXPECT_EQ(Levels().CurrentHardLevel().Value(), 3);
+}
+
+// The console stays pressable while a win holds the input.
+TEST_F(ConsoleTest, OnlyAGameInPlayIsWonOrLost) {
+  OpenConsoleInALevel();
+  Tap("胜利");
+  Frames(3);
+  Tap("胜利");
+  Tap("失败");
+  AwaitPanel("UINormalWin");
+  EXPECT_THAT(State().panels, ElementsAre("UIGame", "UINormalWin"));
+  EXPECT_EQ(Levels().CurrentLevel().Value(), 2);
+  EXPECT_EQ(log.Count("The game is already won or lost"), 2);
 }
 
 TEST_F(ConsoleTest, TheSweepEndsAutoPlayAndReportsSeedAfterSeedUntilItIsCancelled) {

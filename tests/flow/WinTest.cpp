@@ -4,6 +4,7 @@
 #include "board/saves/IGameSaveService.h"
 #include "engine/toolkit/Text.h"
 #include "events/daily/IDailyChallengeService.h"
+#include "events/tour/ITreasureTourGamePlayService.h"
 #include "events/tour/ITreasureTourService.h"
 #include "player/themes/ColorWithBg.h"
 #include "player/themes/IThemeDataService.h"
@@ -109,6 +110,33 @@ TEST_F(WinTest, ATourBoardClearedShortOfItsGoalDealsAnother) {
   EXPECT_EQ(TopPanel(), "UIGame");
   EXPECT_EQ(State().status, static_cast<int>(GameStatus::Playing));
   EXPECT_EQ(level.Value(), before);
+}
+
+TEST_F(WinTest, EachSeriesStaysAtTheHighestLevelKept) {
+  constexpr int highest = INormalLevelService::HighestStoredLevel;
+  const auto win = [&] {
+    SendCommand<CmdWin>().Forget();
+    EXPECT_TRUE(RunUntil([&] { return TopPanel() != "UIGame"; }));
+  };
+  Begin<CmdStartNormalLevel>({highest});
+  win();
+  Begin<CmdStartHardLevel>({highest});
+  win();
+  GetService<ITreasureTourService>().CurrentLevel().SetValue(highest);
+  Begin<CmdStartTreasureTour>({highest});
+  auto& goals = GetService<ITreasureTourGamePlayService>();
+  for (auto& [face, progress] : goals.CollectGoalMap()) progress.first = progress.second;
+  goals.ScoreGoal().SetValue({1, 1});
+  win();
+
+  const auto expectHighest = [&] {
+    EXPECT_EQ(Levels().CurrentLevel().Value(), highest);
+    EXPECT_EQ(Levels().CurrentHardLevel().Value(), highest);
+    EXPECT_EQ(GetService<ITreasureTourService>().CurrentLevel().Value(), highest);
+  };
+  expectHighest();
+  Restart();
+  expectHighest();
 }
 
 TEST_F(WinTest, TheTenthDayPaysItsGiftOnce) {

@@ -63,11 +63,13 @@ TEST_F(TutorialTest, AWrongTileIsRefusedAndSkippingStartsLevelOne) {
   EXPECT_EQ(Model().GetTilesLeft(), 8);
   EXPECT_EQ(log.Count("guide_level_error\nindex:2\ncontent_type:2"), 6);
 
+  // The dialog's buttons lie over tiles, which they keep from the press.
   Tap("btnSkip");
   Tap("btnNo");
   Tap("btnSkip");
   Tap("btnYes");
   ExpectLevelOneForGood();
+  EXPECT_EQ(log.Count("guide_level_error"), 6);
   EXPECT_EQ(log.Count("guide_level_step"), 1);
 }
 

@@ -212,7 +212,9 @@ TEST_P(StoredKeysTest, AGameStartsMenusAndPlaysWhateverAKeyHoldsAndLeavesTheOthe
 
     const int level = GetService<INormalLevelService>().CurrentLevel().Value();
     ASSERT_NO_THROW(bot.Win(Normal)) << story;
-    EXPECT_EQ(GetService<INormalLevelService>().CurrentLevel().Value(), level + 1) << story;
+    // The highest level kept stays the level to play.
+    const int next = level < INormalLevelService::HighestStoredLevel ? level + 1 : level;
+    EXPECT_EQ(GetService<INormalLevelService>().CurrentLevel().Value(), next) << story;
     ASSERT_EQ(Failures::Count(), 0) << story;
     Stop();
     log.Clear();

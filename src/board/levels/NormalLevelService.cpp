@@ -7,12 +7,6 @@
 #include "framework/prefs/IPrefService.h"
 
 namespace radever {
-namespace {
-
-/// Far beyond any player, and far enough from the end of the numbers to go on counting.
-constexpr int HighestStoredLevel = 1'000'000'000;
-
-}  // namespace
 
 void NormalLevelService::Init() {
   Load(currentLevel, "CurrentNormalLevel");

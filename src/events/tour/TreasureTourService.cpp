@@ -23,20 +23,23 @@ TreasureTourMapNodeType TypeAt(int position) {
   return prize != std::end(Prizes) ? prize->type : Level;
 }
 
-/// Far beyond play, yet safe to add to and to multiply by the days of a week.
-int Sane(int stored, int lowest) { return std::clamp(stored, lowest, 100'000'000); }
+/// Far beyond play, yet safe to multiply by the days of a week.
+constexpr int HighestWeek = 100'000'000;
+constexpr int HighestLevel = INormalLevelService::HighestStoredLevel;
 
 }  // namespace
 
 void TreasureTourService::Init() {
-  const auto persist = [this](BindableProperty<int>& property, std::string_view key, int lowest) {
-    prefs->Persist(property, key).SetWithoutInvoke(Sane(property.Value(), lowest));
+  const auto persist = [this](BindableProperty<int>& property, std::string_view key, int lowest, int highest) {
+    prefs->Persist(property, key).SetWithoutInvoke(std::clamp(property.Value(), lowest, highest));
   };
-  persist(currentWeek, "TreasureTourCurrentWeek", -1'000'000);
-  persist(currentLevel, "TreasureTourCurrentLevel", 1);
-  persist(firstLevel, "TreasureTourStartLevel", 1);
+  persist(currentWeek, "TreasureTourCurrentWeek", -1'000'000, HighestWeek);
+  persist(currentLevel, "TreasureTourCurrentLevel", 1, HighestLevel);
+  persist(firstLevel, "TreasureTourStartLevel", 1, HighestLevel);
   prefs->Persist(weekCanPopFlag, "TreasureTourWeekCanPopFlag");
-  for (auto& [week, level] : prefs->Persist(weeksStarted, "TreasureTourWeekStarted").Edit()) level = Sane(level, 1);
+  for (auto& [week, level] : prefs->Persist(weeksStarted, "TreasureTourWeekStarted").Edit()) {
+    level = std::clamp(level, 1, HighestLevel);
+  }
   SetMedalCountDict(prefs->GetObject<Medals>(MedalsKey));
 }
 

@@ -20,6 +20,8 @@ void NumberedLevel::Start() const {
   hard ? SendCommand<CmdStartHardLevel>(start) : SendCommand<CmdStartNormalLevel>(start);
 }
 
+void NumberedLevel::Advance() const { Number().SetValue(INormalLevelService::NextLevel(Number().Value())); }
+
 void NumberedLevel::Report(auto normalEvent, auto hardEvent, auto... details) const {
   std::invoke(hard ? hardEvent : normalEvent, GetService<IAnalyticsService>(), Number().Value(), details...);
 }

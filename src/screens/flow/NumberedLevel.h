@@ -15,8 +15,8 @@ class NumberedLevel : private ICanGetLocator {
 
   /// Deals it anew.
   void Start() const;
-  /// Moves the series on to its next level.
-  void Advance() const { Number().SetValue(Number().Value() + 1); }
+  /// Moves the series on to its next level; the highest stays where it is.
+  void Advance() const;
 
   // To analytics.
   void ReportEnd(bool win) const;

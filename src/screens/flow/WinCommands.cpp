@@ -109,7 +109,7 @@ Task<> CmdWin::WinTourBoard(GameMode mode) {
     co_return;
   }
   analytics->OnSpecialLevelEnd(level, true);
-  currentLevel.SetValue(level + 1);
+  currentLevel.SetValue(INormalLevelService::NextLevel(level));
   co_await ui->ShowUIAsync<UITreasureTourWin>([level](auto& screen) { screen.Init(level); }, InThisFrame);
 }
 

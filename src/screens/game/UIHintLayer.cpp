@@ -153,9 +153,11 @@ Task<> UIHintLayer::CloseAfterPair(CancellationToken token) {
 bool UIHintLayer::AcceptPress() const {
   if (hint.canRayCastTiles.empty()) return true;
   if (!CurrentInput().pointerWentDown) return false;
+  // An accepted press goes through this layer to the front of what lies under it, and a panel over the board keeps it.
   for (const RaycastHit& hit : RaycastAll(CurrentInput().pointer)) {
+    if (hit.node->IsWithin(GetNode())) continue;
     Tile* tile = hit.node->Get<Tile>();
-    if (!tile) continue;
+    if (!tile) return false;
     const bool allowed = std::ranges::count(hint.canRayCastTiles, Ref<Tile>{tile}) > 0;
     if (!allowed && hint.wrongTileClick) hint.wrongTileClick();
     return allowed;
