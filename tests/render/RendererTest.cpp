@@ -253,6 +253,18 @@ TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldH
   EXPECT_FALSE(engine.Frame(0.1));
 }
 
+// A picture made anew, such as the blurred screen under each pop-up, often takes the memory of the one before it, and
+// must not be taken for it.
+TEST(TextureTest, NoTwoPicturesAndNoTwoStatesOfOnePictureShareARevision) {
+  const auto first = Texture::FromPicture({1, 1, {0, 0, 0, 255}});
+  const auto second = Texture::FromPicture({1, 1, {0, 0, 0, 255}});
+  EXPECT_NE(first->Revision(), second->Revision());
+  const auto before = first->Revision();
+  first->Paste({1, 1, {255, 0, 0, 255}}, 0, 0);
+  EXPECT_NE(first->Revision(), before);
+  EXPECT_NE(first->Revision(), second->Revision());
+}
+
 TEST(MeshTest, SlicedBordersKeepTheirShapeInASmallArea) {
   const Sprite frame{{.extent = {100, 100}, .size = {50, 50}, .border = Insets::All(20)}};
   Mesh mesh;

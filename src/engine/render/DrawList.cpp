@@ -295,7 +295,6 @@ Gpu::Area DrawList::AddMark(const Item& item, Texture& texture, size_t firstInde
       shared.Add(value[2], value[3]);
     }
   }
-  shared.Add(static_cast<uint64_t>(std::bit_cast<uintptr_t>(&texture)));
 
   // Each run of triangles that share corners (a glyph, a petal, a sliced frame) is marked apart, so that a mesh spread
   // over the screen damages only where its moving parts were and are.

@@ -90,7 +90,7 @@ void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
 }
 
 void GpuTextures::Replace(Copy& copy, Texture& texture, std::span<const platform::Picture> levels) {
-  ++texture.revision;
+  texture.Revise();
   if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
   copy.id = gpu.CreateTexture(levels);
   copy.height = levels.front().height;

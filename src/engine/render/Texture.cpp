@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -148,6 +149,12 @@ void Texture::GrowTo(int height) {
   MarkChanged(0, height);
 }
 
+std::uint64_t Texture::NextRevision() {
+  // Textures are made on the workers too.
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 void PremultiplyAlpha(std::span<std::uint8_t> rgba) {
   for (auto pixel = rgba.begin(); pixel + BytesPerPixel <= rgba.end(); pixel += BytesPerPixel) {
     const unsigned alpha = pixel[3];
@@ -157,7 +164,7 @@ void PremultiplyAlpha(std::span<std::uint8_t> rgba) {
 }
 
 void Texture::MarkChanged(int firstRow, int endRow) {
-  ++revision;
+  Revise();
   firstChangedRow = firstChangedRow == endChangedRow ? firstRow : std::min(firstChangedRow, firstRow);
   endChangedRow = std::max(endChangedRow, endRow);
 }

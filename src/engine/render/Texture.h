@@ -53,10 +53,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Adds transparent rows at the bottom.
   void GrowTo(int height);
 
-  /// Counts the changes to what the GPU draws of it: two drawings of it between which the count stays are alike.
+  /// Names what the GPU draws of it, and changes with it. No two textures ever share one, so two drawings with the
+  /// same revision draw the same pixels, even when one texture took the other's place in memory.
   std::uint64_t Revision() const { return revision; }
   /// Notes that the GPU has drawn into it.
-  void MarkDrawnInto() { ++revision; }
+  void MarkDrawnInto() { Revise(); }
 
  private:
   friend class GpuTextures;
@@ -81,7 +82,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int gpuHalvings = NotOnGpu;
   int firstChangedRow = 0;
   int endChangedRow = 0;
-  std::uint64_t revision = 0;
+  static std::uint64_t NextRevision();
+  void Revise() { revision = NextRevision(); }
+
+  std::uint64_t revision = NextRevision();
 };
 
 /// Scales each colour by its pixel's alpha, as the GPU blends.
