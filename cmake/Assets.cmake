@@ -2,7 +2,7 @@
 
 # The system's own interpreter starts many times faster than a version manager's wrapper.
 find_program(RADEVER_PYTHON python3 HINTS /usr/bin REQUIRED)
-pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libxml-2.0 fmt)
+pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libxml-2.0 libpng fmt)
 
 # The packer is a build step: optimised in every preset, and never sanitized.
 radever_sources(packer_sources "${PROJECT_SOURCE_DIR}/tools/packer")

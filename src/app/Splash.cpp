@@ -8,6 +8,7 @@
 #include "debug/DebugCtrl.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/Image.h"
@@ -38,6 +39,8 @@ void Splash::OnCreate() {
   std::locale::global(std::locale::classic());
   TweenPlayer::Current().Reserve(1250, 312);
   device.Window().SetTargetFrameRate(60);
+  // Its pages are read while the services start, rather than once its first picture is drawn.
+  Renderer::Current().ReadyToDraw(GetNode());
   Entity::Initialize();
 }
 

@@ -52,6 +52,8 @@ class Device {
   virtual platform::Typesetter& Typesetter() = 0;
   /// Ask only in order to draw: a device without a display makes its graphics context on the first call.
   virtual platform::Gpu& Gpu() = 0;
+  /// True when what is drawn is shown from the first frame on, as on a phone's screen or in a window.
+  virtual bool HasDisplay() const = 0;
   /// Adds what the system shows over the game, such as ads, to the screen that has just been drawn, and gives the areas
   /// it drew over.
   virtual std::vector<Gpu::Area> DrawSystemViews() = 0;

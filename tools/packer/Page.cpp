@@ -17,8 +17,8 @@ constexpr int Gutter = 4;
 constexpr int Grid = 8;
 /// A picture with more pixels than this is loaded only when it is itself needed.
 constexpr int LargeArea = 1024 * 1024;
-/// Raise it when the same drawings are to give other pixels than before.
-constexpr int PainterVersion = 1;
+/// Raise it when the same drawings are to give other files than before.
+constexpr int PainterVersion = 2;
 
 int Cell(int pixels) { return (pixels + 2 * Gutter + Grid - 1) / Grid * Grid; }
 

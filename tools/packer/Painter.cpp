@@ -3,6 +3,11 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "Support.h"
 #include "Xml.h"
@@ -22,15 +27,74 @@ Surface NewSurface(int width, int height) {
   return Surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
 }
 
-std::string EncodePng(cairo_surface_t* surface) {
-  std::string png;
-  const auto append = [](void* target, const unsigned char* bytes, unsigned count) {
-    static_cast<std::string*>(target)->append(bytes, bytes + count);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &png)) {
-    throw std::runtime_error{cairo_status_to_string(status)};
+/// Cairo's pixels, premultiplied in native order, as the bytes of a PNG row: without alpha when the picture is opaque,
+/// and with it straight otherwise, rounded as cairo's own writer does.
+std::vector<png_byte> RowBytes(cairo_surface_t* surface, bool opaque) {
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<png_byte> bytes;
+  bytes.reserve(static_cast<std::size_t>(width) * height * (opaque ? 3 : 4));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t pixel = row[x], alpha = pixel >> 24;
+      for (const int shift : {16, 8, 0}) {
+        const std::uint32_t colour = pixel >> shift & 255;
+        bytes.push_back(opaque ? colour : alpha == 0 ? 0 : (colour * 255 + alpha / 2) / alpha);
+      }
+      if (!opaque) bytes.push_back(alpha);
+    }
   }
+  return bytes;
+}
+
+bool IsOpaque(cairo_surface_t* surface) {
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    if (std::any_of(row, row + width, [](std::uint32_t pixel) { return pixel >> 24 != 255; })) return false;
+  }
+  return true;
+}
+
+// libpng reports a failure by jumping back here, so nothing in this function may need destroying.
+bool WriteRows(png_structp png, png_infop info, int width, int height, bool opaque, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_IHDR(png, info, width, height, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
+}
+
+/// Rows go unfiltered. The art's flat colour compresses as well without filters, or better, and a page then decodes in
+/// half the time: the splash's first picture waits for its backdrop to be decoded.
+std::string EncodePng(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const bool opaque = IsOpaque(surface);
+  std::vector<png_byte> bytes = RowBytes(surface, opaque);
+  std::vector<png_bytep> rows(height);
+  for (int y = 0; y < height; ++y) rows[y] = bytes.data() + static_cast<std::ptrdiff_t>(y) * width * (opaque ? 3 : 4);
+
+  std::string png;
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+  const auto append = [](png_structp writer, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
+  };
+  bool written = false;
+  if (info) {
+    png_set_write_fn(writer, &png, append, nullptr);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    written = WriteRows(writer, info, width, height, opaque, rows.data());
+  }
+  png_destroy_write_struct(&writer, &info);
+  if (!written) throw std::runtime_error{"the PNG could not be written"};
   return png;
 }
 

@@ -174,9 +174,9 @@ void Renderer::UnloadUnusedAssets() {
 }
 
 bool Renderer::ReadyToDraw(const Node& node) {
-  if (!textures) return true;
-  FollowScreen(*textures);
-  return PrefetchTexturesBelow(node, *textures);
+  if (!textures && !device.HasDisplay()) return true;
+  FollowScreen(Textures());
+  return PrefetchTexturesBelow(node, Textures());
 }
 
 void Renderer::FollowScreen(GpuTextures& gpuTextures) const {

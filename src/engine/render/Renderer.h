@@ -36,7 +36,8 @@ class Renderer {
   /// Gives back the memory of the packed pictures that nothing has drawn since the last call.
   void UnloadUnusedAssets();
   /// Starts reading, on the device's background thread, the pictures that drawing a node needs; true once they are
-  /// all ready, so that showing it makes no frame wait. A renderer that has never drawn needs none.
+  /// all ready, so that showing it makes no frame wait. A renderer that has never drawn on a device without a display
+  /// needs none.
   bool ReadyToDraw(const Node& node);
 
   /// Draws what a camera sees.

@@ -31,6 +31,7 @@ class HeadlessDevice final : public DesktopDevice {
   ScriptedGallery& Gallery() override { return gallery; }
   ScriptedNotifications& Notifications() override { return notifications; }
   platform::Gpu& Gpu() override;
+  bool HasDisplay() const override { return false; }
 
   using GpuWrapper = std::function<std::unique_ptr<platform::Gpu>(std::unique_ptr<platform::Gpu>)>;
   /// Puts a measurement between the game and the GPU. It takes effect when the GPU is first wanted.

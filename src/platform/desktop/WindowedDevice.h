@@ -24,6 +24,7 @@ class WindowedDevice final : public DesktopDevice {
   ZenityGallery& Gallery() override { return gallery; }
   DesktopNotifications& Notifications() override { return notifications; }
   platform::Gpu& Gpu() override { return *gpu; }
+  bool HasDisplay() const override { return true; }
 
   /// Sleeps until the next frame is due, and gives the seconds that it stands for.
   float AwaitFrame();
