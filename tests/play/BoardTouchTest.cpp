@@ -142,6 +142,21 @@ TEST_F(BoardTouchTest, TheTutorialLetsOnlyTheHintedMoveThrough) {
   EXPECT_FALSE(IsHintShown());
 }
 
+// The choice of partners lies over the board and makes the pair itself.
+TEST_F(BoardTouchTest, TheTutorialsHintClosesOnceAChoiceOfPartnersMakesThePair) {
+  Open(Draw({"YYZZ", "A.A.", "A...", "..A."}));
+  HintEvent hint = *MakeHintEvent(*this, {{0, 1}, Direction::Right, 2});
+  hint.firstRun = true;
+  SendEvent(hint);
+  Frames(3);
+  Drag(At(0, 1), At(2, 1));
+  AwaitPanel("UIMultiPair");
+  Tap(At(2, 2));
+  Frames(30);
+  EXPECT_EQ(Picture(), "YYZZ/A.../..../..A.");
+  EXPECT_FALSE(IsHintShown());
+}
+
 TEST_F(BoardTouchTest, ANewGameCutsAShuffleOrABuildShortAndFreesTheInput) {
   Open(Draw({"YYZZ", "A..A"}));
   SendCommand<CmdShuffle>();

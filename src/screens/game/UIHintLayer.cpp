@@ -140,7 +140,8 @@ Task<> UIHintLayer::CloseAfterPair(CancellationToken token) {
     if (IsDrag()) replay.Restart();
     group.SetBlocksRaycasts(true);
     group.SetAlpha(1);
-    while (!AcceptPress()) co_await NextFrame(token);
+    // A choice of partners over the board takes the press that makes the pair.
+    while (!AcceptPress() && tilesPairedCount == pairsBefore) co_await NextFrame(token);
 
     group.SetBlocksRaycasts(false);
     if (IsDrag()) group.SetAlpha(0);
