@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 
 namespace radever {
@@ -38,9 +37,10 @@ std::int64_t Waste(const Area& a, const Area& b) { return Size(Union(a, b)) - Si
 
 /// Marks the positions of the sequence that lie outside one of its longest increasing runs: those are the drawings that
 /// changed places with another.
-void MarkOutOfOrder(std::span<const std::size_t> sequence, std::vector<std::size_t>& ends, std::vector<bool>& out) {
+void MarkOutOfOrder(std::span<const std::size_t> sequence, std::vector<std::size_t>& ends,
+                    std::vector<std::size_t>& before, std::vector<bool>& out) {
   // ends[k]: the position that ends the smallest-valued increasing run of length k + 1 found so far.
-  std::vector<std::size_t> before(sequence.size(), Unmatched);
+  before.assign(sequence.size(), Unmatched);
   ends.clear();
   for (std::size_t position = 0; position < sequence.size(); ++position) {
     const auto place =
@@ -67,36 +67,8 @@ std::span<const Area> ScreenDamage::Compare(std::span<const Mark> marks, Area sc
   if (!known || screen != lastScreen || background != lastBackground) {
     areas.push_back(screen);
   } else {
-    // Each look's earlier drawings, in order, chained through `next`.
-    std::unordered_map<std::uint64_t, std::size_t> heads;
-    std::vector<std::size_t> next(last.size(), Unmatched);
-    for (std::size_t index = last.size(); index-- > 0;) {
-      const auto [head, fresh] = heads.try_emplace(last[index].look, index);
-      if (!fresh) next[index] = std::exchange(head->second, index);
-    }
     for (const Area& area : drawnOver) Add(area, screen);
-    std::vector<bool> kept(last.size(), false);
-    std::vector<std::size_t> keptNow;
-    matched.clear();
-    for (std::size_t index = 0; index < marks.size(); ++index) {
-      const auto head = heads.find(marks[index].look);
-      if (head == heads.end() || head->second == Unmatched) {
-        Add(marks[index].area, screen);
-        continue;
-      }
-      kept[head->second] = true;
-      matched.push_back(head->second);
-      keptNow.push_back(index);
-      head->second = next[head->second];
-    }
-    for (std::size_t index = 0; index < last.size(); ++index) {
-      if (!kept[index]) Add(last[index].area, screen);
-    }
-    std::vector<bool> moved;
-    MarkOutOfOrder(matched, lengths, moved);
-    for (std::size_t position = 0; position < moved.size(); ++position) {
-      if (moved[position]) Add(marks[keptNow[position]].area, screen);
-    }
+    AddChanges(marks, screen);
     Settle(screen);
   }
   last.assign(marks.begin(), marks.end());
@@ -104,6 +76,37 @@ std::span<const Area> ScreenDamage::Compare(std::span<const Mark> marks, Area sc
   lastBackground = background;
   known = true;
   return areas;
+}
+
+void ScreenDamage::AddChanges(std::span<const Mark> marks, const Area& screen) {
+  // Each look's earlier drawings, in order, chained through `next`.
+  heads.clear();
+  next.assign(last.size(), Unmatched);
+  for (std::size_t index = last.size(); index-- > 0;) {
+    const auto [head, fresh] = heads.try_emplace(last[index].look, index);
+    if (!fresh) next[index] = std::exchange(head->second, index);
+  }
+  kept.assign(last.size(), false);
+  matched.clear();
+  matchedNow.clear();
+  for (std::size_t index = 0; index < marks.size(); ++index) {
+    const auto head = heads.find(marks[index].look);
+    if (head == heads.end() || head->second == Unmatched) {
+      Add(marks[index].area, screen);
+      continue;
+    }
+    kept[head->second] = true;
+    matched.push_back(head->second);
+    matchedNow.push_back(index);
+    head->second = next[head->second];
+  }
+  for (std::size_t index = 0; index < last.size(); ++index) {
+    if (!kept[index]) Add(last[index].area, screen);
+  }
+  MarkOutOfOrder(matched, lengths, before, moved);
+  for (std::size_t position = 0; position < moved.size(); ++position) {
+    if (moved[position]) Add(marks[matchedNow[position]].area, screen);
+  }
 }
 
 void ScreenDamage::Add(const Area& area, const Area& screen) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Gpu.h"
@@ -33,6 +34,8 @@ class ScreenDamage {
 
  private:
   void Add(const Area& area, const Area& screen);
+  /// Adds where drawings appeared, went, changed or changed places since the last picture.
+  void AddChanges(std::span<const Mark> marks, const Area& screen);
   /// Makes the areas few and apart; past most of the screen, all of it is drawn.
   void Settle(const Area& screen);
   /// Rounds the areas out to tiles of that side and makes them rectangles of tiles that do not overlap.
@@ -46,8 +49,15 @@ class ScreenDamage {
   bool known = false;
 
   std::vector<Area> areas;
-  std::vector<std::size_t> matched;
+  // Kept from picture to picture, so that comparing takes no memory of its own.
+  std::unordered_map<std::uint64_t, std::size_t> heads;
+  std::vector<std::size_t> next;
+  std::vector<bool> kept;
+  std::vector<std::size_t> matched;     ///< The earlier drawings that are drawn again, in the new order.
+  std::vector<std::size_t> matchedNow;  ///< Where each of them stands now.
   std::vector<std::size_t> lengths;
+  std::vector<std::size_t> before;
+  std::vector<bool> moved;
   std::vector<bool> tiles;
 };
 
