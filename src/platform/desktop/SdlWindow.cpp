@@ -65,15 +65,27 @@ struct Library {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Through EGL, a window on X can be asked to keep its picture across swaps.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      const std::string reason = SDL_GetError();
-      SDL_Quit();
-      throw std::runtime_error(fmt::format("There is no display ({}); start the game from a desktop session", reason));
-    }
+    StartVideo();
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   }
 
   ~Library() { SDL_Quit(); }
+
+  /// Starts the video again as SDL would choose by itself, which on X is without EGL. No window may be left open.
+  void RestartVideoWithoutEgl() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    StartVideo();
+  }
+
+ private:
+  static void StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      const std::string reason = SDL_GetError();
+      SDL_Quit();
+      throw std::runtime_error(fmt::format("There is no display ({}); start the game from a desktop session", reason));
+    }
+  }
 };
 
 glm::ivec2 PortraitSize() {
@@ -121,13 +133,20 @@ SdlWindow::SdlWindow(std::optional<glm::ivec2> size) {
   CatchEndSignals();
   handles = std::make_unique<Handles>();
   const glm::ivec2 points = size ? *size : PortraitSize();
-  handles->window.reset(OpenWindow(points));
-  if (handles->window) handles->context.reset(SDL_GL_CreateContext(handles->window.get()));
-  if (!handles->context) {
-    throw std::runtime_error(
-        fmt::format("OpenGL ES 3 is not available ({}); install or update the graphics driver", SDL_GetError()));
+  if (OpenWithContext(points)) {
+    keepsPictures = KeepPictures();
+  } else {
+    // A driver without EGL still makes windows through X's own GL, though they forget their picture at each swap.
+    const std::string reason = SDL_GetError();
+    handles->window.reset();
+    handles->library.RestartVideoWithoutEgl();
+    if (!OpenWithContext(points)) {
+      throw std::runtime_error(
+          fmt::format("OpenGL ES 3 is not available ({}); install or update the graphics driver", SDL_GetError()));
+    }
+    Log::Warning("The window was made without EGL ({}), so the game keeps its own picture and copies it in each frame",
+                 reason);
   }
-  keepsPictures = KeepPictures();
   SDL_SetWindowMinimumSize(handles->window.get(), std::min(points.x, 270), std::min(points.y, 480));
   SDL_GL_SetSwapInterval(1);
   glClearColor(LaunchColor[0], LaunchColor[1], LaunchColor[2], 1);
@@ -139,6 +158,12 @@ SdlWindow::SdlWindow(std::optional<glm::ivec2> size) {
 }
 
 SdlWindow::~SdlWindow() = default;
+
+bool SdlWindow::OpenWithContext(glm::ivec2 points) {
+  handles->window.reset(OpenWindow(points));
+  if (handles->window) handles->context.reset(SDL_GL_CreateContext(handles->window.get()));
+  return handles->context != nullptr;
+}
 
 float SdlWindow::AwaitFrame() {
   std::this_thread::sleep_until(nextFrame);

@@ -40,6 +40,8 @@ class SdlWindow final : public DesktopWindow {
   using Stopwatch = std::chrono::steady_clock;
   struct Handles;
 
+  /// Opens the window with its context current, or leaves the context empty and says why in SDL's error.
+  bool OpenWithContext(glm::ivec2 points);
   void GatherEvents();
   void Handle(const SDL_Event& event);
   void HandleWindow(const SDL_WindowEvent& event);
