@@ -66,18 +66,24 @@ TEST_F(ProgramsTest, ASecondGameOnTheFolderIsRefusedUntilTheFirstHasEndedHowever
   EXPECT_EQ(next.Wait(), 0) << next.Errors();
 }
 
-TEST_F(ProgramsTest, OpensItsWindowWithoutSoundAndClosesCleanlyOnSigterm) {
+TEST_F(ProgramsTest, OpensItsWindowWithOrWithoutEglAndWithoutSoundAndClosesCleanlyOnSigterm) {
   Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"});
   const std::string display = "DISPLAY=:" + server.ReadLine();
-  Process game(Command("radever", {"--size", "270x480"}, {display}));
-  Process finder({"env",    display,   "timeout",    "120", "xdotool", "search",    "--sync",   "--onlyvisible",
-                  "--name", "Radever", "windowsize", "360", "640",     "mousemove", "--window", "%1",
-                  "100",    "100",     "click",      "1",   "sleep",   "1"});
-  ASSERT_EQ(finder.Wait(), 0) << game.Errors();
+  for (const bool egl : {true, false}) {
+    SCOPED_TRACE(egl ? "through EGL" : "with no EGL to load");
+    Words environment = {display};
+    if (!egl) environment.push_back("SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so");
+    Process game(Command("radever", {"--size", "270x480"}, environment));
+    Process finder({"env",    display,   "timeout",    "120", "xdotool", "search",    "--sync",   "--onlyvisible",
+                    "--name", "Radever", "windowsize", "360", "640",     "mousemove", "--window", "%1",
+                    "100",    "100",     "click",      "1",   "sleep",   "1"});
+    ASSERT_EQ(finder.Wait(), 0) << game.Errors();
 
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0) << game.Errors();
-  EXPECT_THAT(game.Errors(), HasSubstr("runs silent"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("runs silent"));
+    EXPECT_EQ(game.Errors().find("without EGL") == std::string::npos, egl) << game.Errors();
+  }
 }
 
 using DriveTest = GameTest;
