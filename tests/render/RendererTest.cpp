@@ -190,11 +190,18 @@ TEST_F(RendererTest, AWatchedRunShowsEachFrameThatDrewAndNoOther) {
   EXPECT_EQ(device.PresentedFrames(), drawn.frames);
 }
 
-/// Forwards to the GPU and notes where each picture of the screen is drawn.
+/// A draw call on the screen: where it may draw, and the colour of its first corner.
+struct ScreenDraw {
+  Area clip;
+  std::array<uint8_t, 4> color;
+};
+
+/// Forwards to the GPU and notes where each picture of the screen is drawn, and its draw calls.
 class RepaintWatch final : public platform::Gpu {
  public:
-  explicit RepaintWatch(std::unique_ptr<platform::Gpu> gpu, std::vector<Area>& drawn)
-      : gpu{std::move(gpu)}, drawn{drawn} {}
+  explicit RepaintWatch(std::unique_ptr<platform::Gpu> gpu, std::vector<Area>& drawn,
+                        std::vector<ScreenDraw>* draws = nullptr)
+      : gpu{std::move(gpu)}, drawn{drawn}, draws{draws} {}
 
   TextureId CreateTexture(std::span<const platform::Picture> levels) override { return gpu->CreateTexture(levels); }
   void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override {
@@ -204,13 +211,20 @@ class RepaintWatch final : public platform::Gpu {
   void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
              std::span<const Area> areas) override {
     if (target == TextureId::None) drawn.assign(areas.begin(), areas.end());
+    if (target == TextureId::None && draws) draws->clear();
+    onScreen = target == TextureId::None;
     gpu->Begin(target, width, height, clearColor, areas);
   }
   void Show() override { gpu->Show(); }
-  void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) override {
-    gpu->SetGeometry(vertices, indices);
+  void SetGeometry(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices) override {
+    vertices.assign(newVertices.begin(), newVertices.end());
+    indices.assign(newIndices.begin(), newIndices.end());
+    gpu->SetGeometry(newVertices, newIndices);
   }
-  void Draw(const Batch& batch) override { gpu->Draw(batch); }
+  void Draw(const Batch& batch) override {
+    if (onScreen && draws) draws->push_back({batch.clip, vertices.at(indices.at(batch.firstIndex)).color});
+    gpu->Draw(batch);
+  }
   std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override {
     return gpu->ReadPixels(source, width, height);
   }
@@ -218,6 +232,10 @@ class RepaintWatch final : public platform::Gpu {
  private:
   std::unique_ptr<platform::Gpu> gpu;
   std::vector<Area>& drawn;
+  std::vector<ScreenDraw>* draws;
+  bool onScreen = false;
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
 };
 
 TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldHaveBeenDrawnWhole) {
@@ -253,6 +271,59 @@ TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldH
   EXPECT_FALSE(engine.Frame(0.1));
 }
 
+bool Overlap(const Area& a, const Area& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(RendererTest, WhatAnOpaquePartOfAPictureHidesIsNotDrawnUnderIt) {
+  std::vector<Area> drawn;
+  std::vector<ScreenDraw> draws;
+  device.WrapGpu([&](auto gpu) { return std::make_unique<RepaintWatch>(std::move(gpu), drawn, &draws); });
+  // Opaque but for a clear rim, as a framed panel is.
+  platform::Picture framed{128, 128, std::vector<uint8_t>(128 * 128 * 4, 0)};
+  for (int y = 8; y < 120; ++y) {
+    for (int x = 8; x < 120; ++x) {
+      std::ranges::copy(std::array<uint8_t, 4>{200, 150, 50, 255}, &framed.rgba[4 * (128 * y + x)]);
+    }
+  }
+  const Sprite panel = Sprite::Create(Texture::FromPicture(framed));
+  const auto Panel = [&panel](Vec2 at, float alpha) {
+    return Draft{}
+        .At(at.x, at.y)
+        .With<SpriteRenderer>({.sprite = panel, .color = Color::White().WithAlpha(alpha), .size = Vec2{3}});
+  };
+  Instantiate(Square(Blue, 20));
+  Instantiate(Panel({1, 1}, 1));
+  Instantiate(Panel({-1, -2}, 0.9f));
+  Node& mover = Instantiate(Square(Red, 0.5f));
+  // Well inside each panel, in pixels from the top left.
+  const Area opaque{135 + 48 - 40, 240 - 48 - 40, 80, 80}, seeThrough{135 - 48 - 40, 240 + 96 - 40, 80, 80};
+  const std::array<uint8_t, 4> background{0, 0, 255, 255};
+
+  for (int step = 0; step <= 3; ++step) {
+    // Within the opaque panel, over which alone the screen changes.
+    mover.SetPosition({1 + 0.1f * step, 1 + 0.1f * step, 0});
+    ASSERT_TRUE(engine.Frame(0.1));
+    const auto under = [&](const Area& area) {
+      return std::ranges::count_if(
+          draws, [&](const ScreenDraw& draw) { return draw.color == background && Overlap(draw.clip, area); });
+    };
+    EXPECT_EQ(under(opaque), 0) << "step " << step;
+    if (step == 0) EXPECT_GT(under(seeThrough), 0);
+
+    const platform::Picture kept = Renderer::Current().CaptureScreen();
+    Renderer::Current().RepaintAll();
+    const platform::Picture whole = Renderer::Current().CaptureScreen();
+    EXPECT_TRUE(kept.rgba == whole.rgba) << "step " << step;
+  }
+  // What is opaque shows the panel, and its clear rim what lies under it.
+  const Snapshot shot;
+  EXPECT_THAT(shot.At({1.5f, 2}), Is({200 / 255.f, 150 / 255.f, 50 / 255.f}));
+  for (const Vec2 rim : {Vec2{2.45f, 1}, Vec2{-0.45f, 1}, Vec2{1, 2.45f}, Vec2{1, -0.45f}}) {
+    EXPECT_THAT(shot.At(rim), Is(Blue)) << rim.x << ", " << rim.y;
+  }
+}
+
 // A picture made anew, such as the blurred screen under each pop-up, often takes the memory of the one before it, and
 // must not be taken for it.
 TEST(TextureTest, NoTwoPicturesAndNoTwoStatesOfOnePictureShareARevision) {
@@ -263,6 +334,26 @@ TEST(TextureTest, NoTwoPicturesAndNoTwoStatesOfOnePictureShareARevision) {
   first->Paste({1, 1, {255, 0, 0, 255}}, 0, 0);
   EXPECT_NE(first->Revision(), before);
   EXPECT_NE(first->Revision(), second->Revision());
+}
+
+// Drawn smaller, a picture is sampled from a mipmap that blends farther neighbours into each pixel.
+TEST(SolidBlocksTest, APartIsSolidWhenAllThatItsPixelsBlendIsOpaque) {
+  platform::Picture halfOpaque{64, 64, std::vector<uint8_t>(64 * 64 * 4, 0)};
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 32; ++x) halfOpaque.rgba[4 * (64 * y + x) + 3] = 255;
+  }
+  const SolidBlocks solid{halfOpaque};
+  struct Case {
+    float share;  ///< Of the width, from the left.
+    float scale;  ///< Of the drawing to the picture.
+    bool covers;
+  };
+  for (const auto& [share, scale, covers] : {Case{0.25f, 1, true}, Case{0.4f, 1, true}, Case{0.5f, 1, false},
+                                             Case{0.25f, 0.25f, true}, Case{0.4f, 0.25f, false}}) {
+    EXPECT_EQ(solid.Covers({{0, 0}, {share, 1}}, Vec2(share * 64, 64) * scale), covers) << share << " at " << scale;
+  }
+  EXPECT_FALSE(SolidBlocks{}.Covers({{0, 0}, {0.1f, 0.1f}}, {8, 8}));
+  EXPECT_FALSE(SolidBlocks({64, 64, {}}).Covers({{0, 0}, {0.1f, 0.1f}}, {8, 8}));
 }
 
 TEST(MeshTest, SlicedBordersKeepTheirShapeInASmallArea) {

@@ -16,8 +16,13 @@ namespace {
 using platform::Gpu;
 
 // A software driver samples all of a batch's textures for every pixel, so what covers this much of the screen is
-// cheaper in a draw call of its own.
-constexpr float LargeShare = 0.25f;
+// cheaper in a draw call of its own: under a pop-up, drawing large pictures from four textures at once took the driver
+// twice the time of drawing them each from its own.
+constexpr float LargeShare = 0.05f;
+// What a cover hides is drawn no more when it is at least so many pixels; less would cost more in draw calls.
+constexpr int SmallestCover = 1024;
+// The most parts that covers split an area into.
+constexpr size_t MostPieces = 6;
 
 Gpu::Area ToArea(const Rect& rect) {
   const Vec2i low{RoundToInt(rect.min.x), RoundToInt(rect.min.y)};
@@ -46,6 +51,20 @@ Gpu::Area Union(const Gpu::Area& a, const Gpu::Area& b) {
   const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
   return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
+
+/// What the mesh's triangles cover in its own space; a sparse mesh covers less than its bounds.
+float TrianglesArea(const Mesh& mesh) {
+  float twice = 0;
+  for (size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+    const Vec2 a = mesh.vertices[mesh.indices[corner]].position;
+    const Vec2 b = mesh.vertices[mesh.indices[corner + 1]].position - a;
+    const Vec2 c = mesh.vertices[mesh.indices[corner + 2]].position - a;
+    twice += std::abs(b.x * c.y - b.y * c.x);
+  }
+  return twice / 2;
+}
+
+std::int64_t Size(const Gpu::Area& area) { return std::int64_t{area.width} * area.height; }
 
 Vec2 SizeOf(Texture& texture) { return Vec2(texture.Width(), texture.Height()); }
 
@@ -162,6 +181,8 @@ void DrawList::Begin(Vec2 targetSize) {
   batches.clear();
   marks.clear();
   markedTextures.clear();
+  markedIndices.clear();
+  covers.clear();
 }
 
 void DrawList::Add(const Item& item) {
@@ -169,12 +190,12 @@ void DrawList::Add(const Item& item) {
   const Vec2 covered = box.Intersection(item.clip).size;
   const float area = covered.x * covered.y;
   if (!(area > 0)) return;
+  const bool large = std::min(area, TrianglesArea(item.mesh) * std::abs(item.toPixels.Determinant())) > largeArea;
 
   Texture& texture = item.mesh.texture ? *item.mesh.texture : *white;
   const Gpu::Area clip = ToArea(item.clip);
   // Nothing is drawn past the target's edges, so they cut for free.
   Gpu::Area touched = Intersection(Touched(box), target);
-  const bool large = area > largeArea;
   Batch* batch = Joined(item, texture, large, clip, touched);
   // A clip that cuts a mesh would end the draw call before it: so would a row of a list that is half scrolled out, or a
   // label whose glyphs' clear margins reach past its frame. Where the mesh's triangles can be cut exactly at the clip's
@@ -204,6 +225,7 @@ void DrawList::Add(const Item& item) {
   }
   batch->indexCount += indices.size() - firstIndex;
   batch->drawn = Covering(batch->drawn, AddMark(item, texture, firstIndex, clip));
+  batch->endMark = marks.size();
 }
 
 DrawList::Batch* DrawList::Joined(const Item& item, Texture& texture, bool large, const Gpu::Area& clip,
@@ -235,6 +257,7 @@ DrawList::Batch& DrawList::Started(const Item& item, Texture& texture, bool larg
                                     .clip = clip,
                                     .touched = touched,
                                     .whole = Contains(clip, touched),
+                                    .firstMark = marks.size(),
                                     .material = plain ? nullptr : &item.material,
                                     .pass = item.pass,
                                     .spriteRect = {origin.x, origin.y, extent.x, extent.y},
@@ -299,20 +322,23 @@ Gpu::Area DrawList::AddMark(const Item& item, Texture& texture, size_t firstInde
   // Each run of triangles that share corners (a glyph, a petal, a sliced frame) is marked apart, so that a mesh spread
   // over the screen damages only where its moving parts were and are.
   Gpu::Area reached;
+  const bool mayCover = material.Shader() == Material::Default;
+  const auto piece = [&](size_t start, size_t end, uint32_t low, uint32_t high) {
+    reached = Covering(reached, AddPiece(shared.Value(), start, end, low, high, texture));
+    if (mayCover) AddCover(start, end, low, high, texture, clip);
+  };
   size_t pieceStart = firstIndex;
   uint32_t low = 0, high = 0;
   for (size_t corner = firstIndex; corner + 2 < indices.size(); corner += 3) {
     const auto [least, most] = std::minmax({indices[corner], indices[corner + 1], indices[corner + 2]});
     if (corner != pieceStart && (least > high || most < low)) {
-      reached = Covering(reached, AddPiece(shared.Value(), pieceStart, corner, low, high, texture));
+      piece(pieceStart, corner, low, high);
       pieceStart = corner;
     }
     low = corner == pieceStart ? least : std::min(low, least);
     high = corner == pieceStart ? most : std::max(high, most);
   }
-  if (pieceStart + 2 < indices.size()) {
-    reached = Covering(reached, AddPiece(shared.Value(), pieceStart, indices.size(), low, high, texture));
-  }
+  if (pieceStart + 2 < indices.size()) piece(pieceStart, indices.size(), low, high);
   return reached;
 }
 
@@ -333,7 +359,126 @@ Gpu::Area DrawList::AddPiece(uint64_t shared, size_t firstIndex, size_t endIndex
   const Gpu::Area reached = Intersection(Touched({low, high - low}), target);
   marks.push_back({look.Value(), reached});
   markedTextures.push_back(&texture);
+  markedIndices.emplace_back(firstIndex, endIndex);
   return reached;
+}
+
+void DrawList::AddCover(size_t firstIndex, size_t endIndex, uint32_t lowVertex, uint32_t highVertex, Texture& texture,
+                        const Gpu::Area& clip) {
+  // Two triangles over four corners that share a diagonal, as a rectangle is added.
+  if (endIndex - firstIndex != 6 || highVertex - lowVertex != 3) return;
+  constexpr std::array<uint32_t, 6> Quad{0, 1, 2, 0, 2, 3};
+  for (size_t index = 0; index < Quad.size(); ++index) {
+    if (indices[firstIndex + index] != lowVertex + Quad[index]) return;
+  }
+  const std::span<const Gpu::Vertex> corners{vertices.data() + lowVertex, 4};
+  const auto [left, right] = std::ranges::minmax(corners, {}, &Gpu::Vertex::x);
+  const auto [top, bottom] = std::ranges::minmax(corners, {}, &Gpu::Vertex::y);
+  unsigned seen = 0;
+  for (const Gpu::Vertex& corner : corners) {
+    // Upright, its texture upright too, and every corner opaque.
+    const bool onLeft = corner.x == left.x, onTop = corner.y == top.y;
+    if ((!onLeft && corner.x != right.x) || (!onTop && corner.y != bottom.y)) return;
+    if (corner.u != (onLeft ? left : right).u || corner.v != (onTop ? top : bottom).v) return;
+    if (corner.color[3] != 255) return;
+    seen |= 1u << (2 * onLeft + onTop);
+  }
+  // Each corner once, the first and third across from each other.
+  if (seen != 0b1111 || corners[0].x == corners[2].x || corners[0].y == corners[2].y) return;
+  const Rect pixels{{left.x, top.y}, {right.x - left.x, bottom.y - top.y}};
+  if (!(pixels.size.x * pixels.size.y >= SmallestCover)) return;
+  covers.push_back({.pixels = pixels,
+                    .uvLow = {left.u, top.v},
+                    .uvHigh = {right.u, bottom.v},
+                    .clip = clip,
+                    .texture = &texture,
+                    .batch = batches.size() - 1});
+}
+
+Gpu::Area DrawList::Cover::SolidPart() const {
+  const SolidBlocks& solid = texture->Solid();
+  // Edges moved in by so many pixels: left, top, right, bottom.
+  using Insets = std::array<int, 4>;
+  const auto covers = [&](const Insets& in) {
+    const Vec2 low = pixels.min + Vec2(in[0], in[1]), high = pixels.Max() - Vec2(in[2], in[3]);
+    if (!(low.x < high.x && low.y < high.y)) return false;
+    const auto uv = [&](Vec2 at) { return uvLow + (uvHigh - uvLow) * (at - pixels.min) / pixels.size; };
+    return solid.Covers(Rect::Between(uv(low), uv(high)), high - low);
+  };
+  // The least inset that holds, where the most does and the least may not.
+  const auto least = [&](Insets in, int side, int most) {
+    for (int low = 0; low < most;) {
+      in[side] = (low + most) / 2;
+      if (covers(in)) {
+        most = in[side];
+      } else {
+        low = in[side] + 1;
+      }
+    }
+    in[side] = most;
+    return in;
+  };
+  // Moved in alike until it holds, as a picture's rounded corners ask; then each edge as far back out as it can go, as
+  // a frame's edge asks, whose outer side alone is clear.
+  const int half = static_cast<int>(std::min(pixels.size.x, pixels.size.y) / 2);
+  Insets in{};
+  if (!covers(in)) {
+    int low = 1, most = half;
+    while (low < most) {
+      const int middle = (low + most) / 2;
+      if (covers({middle, middle, middle, middle})) {
+        most = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    in = {most, most, most, most};
+    if (!covers(in)) return {};
+    for (int side = 0; side < 4; ++side) in = least(in, side, in[side]);
+  }
+  const Vec2i low{static_cast<int>(std::ceil(pixels.min.x + in[0])), static_cast<int>(std::ceil(pixels.min.y + in[1]))};
+  const Vec2i high{static_cast<int>(std::floor(pixels.Max().x - in[2])),
+                   static_cast<int>(std::floor(pixels.Max().y - in[3]))};
+  return Intersection({low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)}, clip);
+}
+
+void DrawList::Uncover(const Gpu::Area& area, size_t firstCover) {
+  inSight.assign({area});
+  for (size_t index = firstCover; index < covers.size(); ++index) {
+    const Gpu::Area& cover = covers[index].hides;
+    pieces.clear();
+    for (const Gpu::Area& part : inSight) {
+      const Gpu::Area hidden = Intersection(part, cover);
+      if (hidden == part) continue;
+      // Only what saves more than the draw calls that its parts cost.
+      if (Size(hidden) < std::max<std::int64_t>(SmallestCover, Size(part) / 16)) {
+        pieces.push_back(part);
+        continue;
+      }
+      // What lies above, below, left and right of the hidden part.
+      const int right = part.x + part.width, bottom = part.y + part.height;
+      const int hiddenRight = hidden.x + hidden.width, hiddenBottom = hidden.y + hidden.height;
+      for (const Gpu::Area& side : {Gpu::Area{part.x, part.y, part.width, hidden.y - part.y},
+                                    Gpu::Area{part.x, hiddenBottom, part.width, bottom - hiddenBottom},
+                                    Gpu::Area{part.x, hidden.y, hidden.x - part.x, hidden.height},
+                                    Gpu::Area{hiddenRight, hidden.y, right - hiddenRight, hidden.height}}) {
+        if (side.width > 0 && side.height > 0) pieces.push_back(side);
+      }
+    }
+    if (pieces.size() > MostPieces) continue;
+    inSight.swap(pieces);
+    if (inSight.empty()) return;
+  }
+}
+
+std::pair<size_t, size_t> DrawList::IndicesWithin(const Batch& batch, const Gpu::Area& area) const {
+  size_t first = std::numeric_limits<size_t>::max(), end = 0;
+  for (size_t mark = batch.firstMark; mark < batch.endMark; ++mark) {
+    if (Size(Intersection(marks[mark].area, area)) == 0) continue;
+    first = std::min(first, markedIndices[mark].first);
+    end = std::max(end, markedIndices[mark].second);
+  }
+  return {std::min(first, end), end};
 }
 
 void DrawList::Prepare(GpuTextures& textures) {
@@ -344,6 +489,8 @@ void DrawList::Prepare(GpuTextures& textures) {
     for (size_t slot = 0; slot < batch.textureCount; ++slot) batch.ids[slot] = textures.Upload(*batch.textures[slot]);
   }
   // Only now, since uploading may have changed what a texture holds.
+  for (Cover& cover : covers) cover.hides = cover.SolidPart();
+  std::erase_if(covers, [](const Cover& cover) { return Size(cover.hides) < SmallestCover; });
   for (size_t index = 0; index < marks.size(); ++index) {
     Digest look;
     look.Add(marks[index].look);
@@ -352,15 +499,13 @@ void DrawList::Prepare(GpuTextures& textures) {
   }
 }
 
-void DrawList::Submit(Gpu& gpu) {
+void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
   gpu.SetGeometry(vertices, indices);
-  for (const Batch& batch : batches) {
-    // Its meshes draw nothing outside what they touch, and a tighter scissor lets the GPU pass over the batch where
-    // only a part of the target is drawn.
-    Gpu::Batch call{batch.firstIndex,
-                    batch.indexCount,
-                    {batch.ids.data(), batch.textureCount},
-                    Intersection(batch.clip, batch.drawn)};
+  size_t firstCover = 0;
+  for (size_t number = 0; number < batches.size(); ++number) {
+    const Batch& batch = batches[number];
+    while (firstCover < covers.size() && covers[firstCover].batch <= number) ++firstCover;
+    Gpu::Batch call{0, 0, {batch.ids.data(), batch.textureCount}, {}};
     if (batch.material) {
       properties.assign({{"_SpriteRect", batch.spriteRect}});
       for (const auto& [name, value] : batch.material->Properties()) properties.push_back({name, value});
@@ -368,7 +513,22 @@ void DrawList::Submit(Gpu& gpu) {
       call.pass = batch.pass;
       call.properties = properties;
     }
-    gpu.Draw(call);
+    // Its meshes draw nothing outside what they touch, and a tighter scissor lets the GPU pass over the batch where
+    // only a part of the target is drawn; only the triangles that reach a part go to the GPU for it.
+    const Gpu::Area scissor = Intersection(batch.clip, batch.drawn);
+    for (const Gpu::Area& area : areas) {
+      const Gpu::Area within = Intersection(scissor, area);
+      if (Size(within) == 0) continue;
+      Uncover(within, firstCover);
+      for (const Gpu::Area& part : inSight) {
+        const auto [first, end] = IndicesWithin(batch, part);
+        if (first == end) continue;
+        call.firstIndex = first;
+        call.indexCount = end - first;
+        call.clip = part;
+        gpu.Draw(call);
+      }
+    }
   }
 }
 

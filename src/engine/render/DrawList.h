@@ -39,8 +39,8 @@ class DrawList {
   void Prepare(GpuTextures& textures);
   /// What each mesh added looks like and where it lies, once prepared.
   std::span<const ScreenDamage::Mark> Marks() const { return marks; }
-  /// Draws what was prepared.
-  void Submit(platform::Gpu& gpu);
+  /// Draws what was prepared, within the areas begun, leaving out what a later batch covers with opaque pixels.
+  void Submit(platform::Gpu& gpu, std::span<const platform::Gpu::Area> areas);
   int BatchCount() const { return static_cast<int>(batches.size()); }
 
  private:
@@ -54,6 +54,9 @@ class DrawList {
     platform::Gpu::Area drawn;
     /// Whether the clip cuts nothing off any of its meshes.
     bool whole = true;
+    /// Its marks, which each name a run of its indices.
+    size_t firstMark = 0;
+    size_t endMark = 0;
     /// Null for the default shader.
     const Material* material = nullptr;
     int pass = 0;
@@ -64,6 +67,22 @@ class DrawList {
     size_t textureLimit = 0;
 
     size_t SlotOf(const Texture& texture) const;
+  };
+
+  /// An upright rectangle of a mesh, drawn from one texture, that hides what lies under it where the texture is
+  /// opaque.
+  struct Cover {
+    Rect pixels;  ///< From its top left corner.
+    Vec2 uvLow;   ///< Of that corner.
+    Vec2 uvHigh;  ///< Of the corner across.
+    platform::Gpu::Area clip;
+    Texture* texture = nullptr;
+    size_t batch = 0;
+    /// Once prepared, the pixels that it hides.
+    platform::Gpu::Area hides;
+
+    /// The pixels wholly inside the largest part of it, found by moving its edges in, that is opaque on the texture.
+    platform::Gpu::Area SolidPart() const;
   };
 
   /// The last batch, if it can take the mesh as it is.
@@ -79,6 +98,13 @@ class DrawList {
   /// Marks the triangles between the indices, whose corners lie between the vertices.
   platform::Gpu::Area AddPiece(uint64_t shared, size_t firstIndex, size_t endIndex, uint32_t lowVertex,
                                uint32_t highVertex, Texture& texture);
+  /// Notes the piece as a cover if it is an opaque upright rectangle within the clip.
+  void AddCover(size_t firstIndex, size_t endIndex, uint32_t lowVertex, uint32_t highVertex, Texture& texture,
+                const platform::Gpu::Area& clip);
+  /// Splits the area into the parts that the covers from that one on leave in sight.
+  void Uncover(const platform::Gpu::Area& area, size_t firstCover);
+  /// The run of the batch's indices that holds all its triangles that reach into the area; none if none does.
+  std::pair<size_t, size_t> IndicesWithin(const Batch& batch, const platform::Gpu::Area& area) const;
 
   std::shared_ptr<Texture> white;
   float largeArea = 0;
@@ -91,6 +117,12 @@ class DrawList {
   std::vector<ScreenDamage::Mark> marks;
   /// The texture of each mark, whose revision its look takes in once prepared.
   std::vector<Texture*> markedTextures;
+  /// The run of indices that each mark names.
+  std::vector<std::pair<size_t, size_t>> markedIndices;
+  /// The parts of an area that are left to draw.
+  std::vector<platform::Gpu::Area> inSight, pieces;
+  /// In the order of their batches; once prepared, only those whose textures are opaque where they sample.
+  std::vector<Cover> covers;
 };
 
 }  // namespace radever

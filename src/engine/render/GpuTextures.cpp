@@ -53,13 +53,14 @@ void GpuTextures::UploadRead(Copy& copy, Texture& texture) {
     texture.Prefetch(worker, halvings);
     if (!texture.HasRead(halvings)) return;
   }
-  Texture::Levels levels = texture.TakeLevels(halvings);
+  Texture::Reading read = texture.TakeLevels(halvings);
   texture.gpuHalvings = halvings;
   // What could not be read again is still drawn as it was; what was never read, not at all.
-  if (held && levels.empty()) return;
+  if (held && read.levels.empty()) return;
   static const platform::Picture nothing{1, 1, {0, 0, 0, 0}};
-  Replace(copy, texture, levels.empty() ? std::span<const platform::Picture>(&nothing, 1) : std::span(levels));
-  LetGo(std::move(levels));
+  Replace(copy, texture, read.levels.empty() ? std::span<const platform::Picture>(&nothing, 1) : std::span(read.levels),
+          std::move(read.solid));
+  LetGo(std::move(read.levels));
 }
 
 void GpuTextures::LetGo(Texture::Levels levels) const {
@@ -72,11 +73,12 @@ void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
   if (copy.height != texture.Height() || (changed && texture.mipmaps)) {
     // Without mipmaps its own pixels go as they are.
     if (texture.mipmaps) {
-      Texture::Levels levels = texture.TakeLevels(0);
-      Replace(copy, texture, levels);
-      LetGo(std::move(levels));
+      Texture::Reading read = texture.TakeLevels(0);
+      Replace(copy, texture, read.levels, std::move(read.solid));
+      LetGo(std::move(read.levels));
     } else {
-      Replace(copy, texture, {&texture.picture, 1});
+      // What has no mipmaps, such as the glyphs' page, changes in parts and is never solid.
+      Replace(copy, texture, {&texture.picture, 1}, {});
     }
   } else if (changed) {
     constexpr std::ptrdiff_t BytesPerPixel = 4;
@@ -89,11 +91,12 @@ void GpuTextures::UploadPixels(Copy& copy, Texture& texture) {
   texture.firstChangedRow = texture.endChangedRow = 0;
 }
 
-void GpuTextures::Replace(Copy& copy, Texture& texture, std::span<const platform::Picture> levels) {
+void GpuTextures::Replace(Copy& copy, Texture& texture, std::span<const platform::Picture> levels, SolidBlocks solid) {
   texture.Revise();
   if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
   copy.id = gpu.CreateTexture(levels);
   copy.height = levels.front().height;
+  texture.solid = std::move(solid);
 }
 
 }  // namespace radever

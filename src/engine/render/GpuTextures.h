@@ -38,7 +38,7 @@ class GpuTextures {
 
   void UploadRead(Copy& copy, Texture& texture);
   void UploadPixels(Copy& copy, Texture& texture);
-  void Replace(Copy& copy, Texture& texture, std::span<const platform::Picture> levels);
+  void Replace(Copy& copy, Texture& texture, std::span<const platform::Picture> levels, SolidBlocks solid);
   /// Frees the pixels that the GPU has taken on the worker.
   void LetGo(Texture::Levels levels) const;
 

@@ -64,7 +64,7 @@ bool Renderer::DrawScreen(bool always) {
   const Color premultiplied = background * background.a;
   gpu.Begin(Gpu::TextureId::None, size.x, size.y, {premultiplied.r, premultiplied.g, premultiplied.b, background.a},
             changed);
-  list.Submit(gpu);
+  list.Submit(gpu, changed);
   gpu.Show();
   Textures().FreeUnused();
   systemViews = device.DrawSystemViews();
@@ -154,7 +154,7 @@ void Renderer::SubmitInto(Texture& target, Vec2i size, Color background) {
   const Gpu::Area whole{0, 0, size.x, size.y};
   gpu.Begin(Textures().Upload(target), size.x, size.y,
             {premultiplied.r, premultiplied.g, premultiplied.b, background.a}, {&whole, 1});
-  list.Submit(gpu);
+  list.Submit(gpu, {&whole, 1});
   target.MarkDrawnInto();
   Textures().FreeUnused();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Failures.h"
@@ -48,13 +49,62 @@ Texture::Levels MipmapsOf(platform::Picture picture, int first, int count) {
   return levels;
 }
 
-Texture::Levels Read(const Texture::Source& source, int halvings, int levels) {
+/// The levels, and where the first is opaque: what the GPU draws is averaged from it.
+Texture::Reading WithSolidBlocks(Texture::Levels levels) {
+  SolidBlocks solid = levels.empty() ? SolidBlocks{} : SolidBlocks{levels.front()};
+  return {std::move(levels), std::move(solid)};
+}
+
+Texture::Reading Read(const Texture::Source& source, int halvings, int levels) {
   platform::Picture read = source();
   PremultiplyAlpha(read.rgba);
-  return MipmapsOf(std::move(read), std::min(halvings, levels - 1), levels);
+  return WithSolidBlocks(MipmapsOf(std::move(read), std::min(halvings, levels - 1), levels));
 }
 
 }  // namespace
+
+SolidBlocks::SolidBlocks(const platform::Picture& picture)
+    : width{picture.width},
+      height{picture.height},
+      columns{(picture.width + Side - 1) / Side},
+      rows{(picture.height + Side - 1) / Side} {
+  if (width <= 0 || height <= 0 || picture.rgba.size() != static_cast<std::size_t>(BytesPerPixel * width * height)) {
+    return;
+  }
+  // Not zero where a block has a pixel that is not opaque.
+  std::vector<std::uint8_t> clear(static_cast<std::size_t>(columns) * rows, 0);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = picture.rgba.data() + BytesPerPixel * std::ptrdiff_t{y} * width;
+    std::uint8_t* blocks = clear.data() + static_cast<std::ptrdiff_t>(y / Side) * columns;
+    for (int x = 0; x < width; ++x) blocks[x / Side] |= row[BytesPerPixel * x + 3] ^ 255;
+  }
+  // Summed over the blocks above and to the left, so that any rectangle of blocks is counted at once.
+  holes.assign(static_cast<std::size_t>(columns + 1) * (rows + 1), 0);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      holes[(row + 1) * (columns + 1) + column + 1] = Before(column + 1, row) + Before(column, row + 1) -
+                                                      Before(column, row) + (clear[row * columns + column] != 0);
+    }
+  }
+}
+
+bool SolidBlocks::Covers(const Rect& share, Vec2 drawnSize) const {
+  if (holes.empty() || !(drawnSize.x > 0 && drawnSize.y > 0)) return false;
+  // A pixel's sample blends the texels around it, of a mipmap whose texels are at most as large as the texels a pixel
+  // spans, each an average of those texels of the picture: all lie within three such spans of the sampled point.
+  const float span = std::max(share.size.x * width / drawnSize.x, share.size.y * height / drawnSize.y);
+  const float reach = 3 * span + 2;
+  // Sampling past an edge reads the edge.
+  const auto first = [reach](float at, int size) {
+    return std::clamp(static_cast<int>(std::floor(at * size - reach)), 0, size - 1) / Side;
+  };
+  const auto end = [reach](float at, int size) {
+    return std::clamp(static_cast<int>(std::ceil(at * size + reach)) - 1, 0, size - 1) / Side + 1;
+  };
+  const int left = first(share.min.x, width), top = first(share.min.y, height);
+  const int right = end(share.Max().x, width), bottom = end(share.Max().y, height);
+  return Before(right, bottom) + Before(left, top) == Before(left, bottom) + Before(right, top);
+}
 
 std::shared_ptr<Texture> Texture::Holding(platform::Picture picture, bool mipmaps) {
   auto texture = std::make_shared<Texture>();
@@ -86,10 +136,10 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, int largestHeight
 int Texture::Width() {
   if (picture.width == 0 && source) {
     // Only a reading tells; what it read is kept for the GPU.
-    Levels read = TakeLevels(0);
-    picture.width = read.empty() ? 1 : read.front().width;
-    picture.height = read.empty() ? 1 : read.front().height;
-    std::promise<Levels> measured;
+    Reading read = TakeLevels(0);
+    picture.width = read.levels.empty() ? 1 : read.levels.front().width;
+    picture.height = read.levels.empty() ? 1 : read.levels.front().height;
+    std::promise<Reading> measured;
     measured.set_value(std::move(read));
     pending = measured.get_future();
     pendingHalvings = 0;
@@ -106,7 +156,7 @@ void Texture::Prefetch(const Worker& worker, int halvings) {
   if (!source || gpuHalvings == halvings || HasRead(halvings)) return;
   if (pending.valid() && pendingHalvings == halvings) return;
   // The work holds its own copy of the source, so a texture freed meanwhile leaves it nothing dangling.
-  auto work = std::make_shared<std::packaged_task<Levels()>>(
+  auto work = std::make_shared<std::packaged_task<Reading()>>(
       [source = source, halvings, levels = mipmaps ? MipmapLevels : 1] { return Read(source, halvings, levels); });
   pending = work->get_future();
   pendingHalvings = halvings;
@@ -120,10 +170,10 @@ bool Texture::HasRead(int halvings) const {
          pending.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
-Texture::Levels Texture::TakeLevels(int halvings) {
+Texture::Reading Texture::TakeLevels(int halvings) {
   const int levels = mipmaps ? MipmapLevels : 1;
-  if (!source) return MipmapsOf(picture, 0, levels);
-  Levels read;
+  if (!source) return WithSolidBlocks(MipmapsOf(picture, 0, levels));
+  Reading read;
   try {
     read = pending.valid() && pendingHalvings == halvings ? pending.get() : Read(source, halvings, levels);
   } catch (...) {

@@ -6,9 +6,33 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Math.h"
 #include "platform/Pictures.h"
 
 namespace radever {
+
+/// Which square blocks of a picture are wholly opaque. A drawing that samples only within them covers what lies under
+/// it, which need not be drawn.
+class SolidBlocks {
+ public:
+  /// Nothing is solid.
+  SolidBlocks() = default;
+  /// Of premultiplied pixels.
+  explicit SolidBlocks(const platform::Picture& picture);
+
+  /// Whether all that the GPU can read of the picture is opaque where it draws the rectangle, given in shares of the
+  /// picture's width and height, over that many pixels of the screen.
+  bool Covers(const Rect& share, Vec2 drawnSize) const;
+
+ private:
+  static constexpr int Side = 16;
+
+  /// How many blocks are not solid above and left of a block's corner.
+  std::uint32_t Before(int column, int row) const { return holes[row * (columns + 1) + column]; }
+
+  int width = 0, height = 0, columns = 0, rows = 0;
+  std::vector<std::uint32_t> holes;
+};
 
 /// A picture that can be drawn; always held by a shared pointer. It reaches the GPU when it is first drawn and leaves
 /// it after its last holder lets go, so a game that draws nothing needs no GPU.
@@ -21,6 +45,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   using Worker = std::function<void(std::function<void()>)>;
   /// What the GPU takes: the picture and then its mipmaps, each half the size of the one before, all premultiplied.
   using Levels = std::vector<platform::Picture>;
+  /// The levels, and where the first is opaque.
+  struct Reading {
+    Levels levels;
+    SolidBlocks solid;
+  };
 
   /// Takes a picture with straight alpha. One drawn only at its own size needs no mipmaps.
   static std::shared_ptr<Texture> FromPicture(platform::Picture picture, bool mipmaps = true);
@@ -58,6 +87,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::uint64_t Revision() const { return revision; }
   /// Notes that the GPU has drawn into it.
   void MarkDrawnInto() { Revise(); }
+  /// Of what the GPU holds of it; nothing is solid in what changes in parts or only the GPU draws.
+  const SolidBlocks& Solid() const { return solid; }
 
  private:
   friend class GpuTextures;
@@ -69,12 +100,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// What the GPU is given at that detail, read now if its reading has not begun. The texture keeps no copy of what
   /// it read. A source that fails is reported and gives nothing.
-  Levels TakeLevels(int halvings);
+  Reading TakeLevels(int halvings);
   bool HasRead(int halvings) const;
   void MarkChanged(int firstRow, int endRow);
 
   Source source;
-  std::future<Levels> pending;
+  std::future<Reading> pending;
   int pendingHalvings = 0;
   /// Without a source the pixels, premultiplied; with one only the size, since what is read goes to the GPU.
   platform::Picture picture;
@@ -82,6 +113,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int gpuHalvings = NotOnGpu;
   int firstChangedRow = 0;
   int endChangedRow = 0;
+  SolidBlocks solid;
   static std::uint64_t NextRevision();
   void Revise() { revision = NextRevision(); }
 
