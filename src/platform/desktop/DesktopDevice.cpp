@@ -33,12 +33,16 @@ DesktopDevice::DesktopDevice(const Options& options)
 DesktopDevice::~DesktopDevice() = default;
 
 void DesktopDevice::MapLargeBlocksApart() {
-  // A block of 64 KiB or more is mapped for itself and unmapped when it is freed. The library would otherwise raise
-  // this bound to the largest block freed so far and carve pictures out of the heap, whose holes it keeps: tens of
-  // MiB of them once the first screen is up. The software GL driver takes and frees blocks of 64 KiB many times a
-  // frame, and in the heap they too left it with more holes at each level. The start takes and frees many such
-  // blocks before the window's first frame, and mapping each anew made that frame 10 ms later, so this waits for it.
-  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  // A block of 256 KiB or more, such as a picture's pixels, is mapped for itself and unmapped when it is freed. The
+  // library would otherwise raise this bound to the largest block freed so far and carve pictures out of the heap,
+  // whose holes it keeps: tens of MiB of them once the first screen is up. The software GL driver takes and frees
+  // blocks of 64 KiB many times a frame; mapped apart, each was fresh pages to fault in, more than half of the game's
+  // thread under a pop-up. In the heap they are taken again where they were freed, and the heap keeps 4 MiB free at
+  // its end for them rather than giving it back each frame; the rest goes back as each level starts. The start
+  // takes and frees many large blocks before the window's first frame, and mapping each anew made that frame 10 ms
+  // later, so this waits for it.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 void DesktopDevice::ReturnFreeMemory() {
