@@ -23,6 +23,8 @@ constexpr float LargeShare = 0.05f;
 constexpr int SmallestCover = 1024;
 // The most parts that covers split an area into.
 constexpr size_t MostPieces = 6;
+// Past so many, the solid parts known are forgotten.
+constexpr size_t MostSolidPartsKept = 4096;
 
 Gpu::Area ToArea(const Rect& rect) {
   const Vec2i low{RoundToInt(rect.min.x), RoundToInt(rect.min.y)};
@@ -489,7 +491,20 @@ void DrawList::Prepare(GpuTextures& textures) {
     for (size_t slot = 0; slot < batch.textureCount; ++slot) batch.ids[slot] = textures.Upload(*batch.textures[slot]);
   }
   // Only now, since uploading may have changed what a texture holds.
-  for (Cover& cover : covers) cover.hides = cover.SolidPart();
+  // Most covers are those of the picture before, whose solid parts are known.
+  if (solidParts.size() > MostSolidPartsKept) solidParts.clear();
+  for (Cover& cover : covers) {
+    Digest key;
+    key.Add(cover.texture->Revision());
+    key.Add(cover.pixels.min.x, cover.pixels.min.y);
+    key.Add(cover.pixels.size.x, cover.pixels.size.y);
+    key.Add(cover.uvLow.x, cover.uvLow.y);
+    key.Add(cover.uvHigh.x, cover.uvHigh.y);
+    key.Add(cover.clip);
+    const auto [known, fresh] = solidParts.try_emplace(key.Value());
+    if (fresh) known->second = cover.SolidPart();
+    cover.hides = known->second;
+  }
   std::erase_if(covers, [](const Cover& cover) { return Size(cover.hides) < SmallestCover; });
   for (size_t index = 0; index < marks.size(); ++index) {
     Digest look;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -119,6 +120,8 @@ class DrawList {
   std::vector<Texture*> markedTextures;
   /// The run of indices that each mark names.
   std::vector<std::pair<size_t, size_t>> markedIndices;
+  /// The solid part of each cover drawn of late, by a digest of the cover and its texture's revision.
+  std::unordered_map<uint64_t, platform::Gpu::Area> solidParts;
   /// The parts of an area that are left to draw.
   std::vector<platform::Gpu::Area> inSight, pieces;
   /// In the order of their batches; once prepared, only those whose textures are opaque where they sample.
