@@ -66,6 +66,20 @@ float TrianglesArea(const Mesh& mesh) {
   return twice / 2;
 }
 
+/// The least number from `low` to `most` for which the test holds, given that it holds for any number above one for
+/// which it does; `most` if none below it does.
+int LeastThatHolds(int low, int most, const std::function<bool(int)>& holds) {
+  while (low < most) {
+    const int middle = low + (most - low) / 2;
+    if (holds(middle)) {
+      most = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return most;
+}
+
 std::int64_t Size(const Gpu::Area& area) { return std::int64_t{area.width} * area.height; }
 
 Vec2 SizeOf(Texture& texture) { return Vec2(texture.Width(), texture.Height()); }
@@ -407,36 +421,20 @@ Gpu::Area DrawList::Cover::SolidPart() const {
     const auto uv = [&](Vec2 at) { return uvLow + (uvHigh - uvLow) * (at - pixels.min) / pixels.size; };
     return solid.Covers(Rect::Between(uv(low), uv(high)), high - low);
   };
-  // The least inset that holds, where the most does and the least may not.
-  const auto least = [&](Insets in, int side, int most) {
-    for (int low = 0; low < most;) {
-      in[side] = (low + most) / 2;
-      if (covers(in)) {
-        most = in[side];
-      } else {
-        low = in[side] + 1;
-      }
-    }
-    in[side] = most;
-    return in;
-  };
   // Moved in alike until it holds, as a picture's rounded corners ask; then each edge as far back out as it can go, as
   // a frame's edge asks, whose outer side alone is clear.
-  const int half = static_cast<int>(std::min(pixels.size.x, pixels.size.y) / 2);
   Insets in{};
   if (!covers(in)) {
-    int low = 1, most = half;
-    while (low < most) {
-      const int middle = (low + most) / 2;
-      if (covers({middle, middle, middle, middle})) {
-        most = middle;
-      } else {
-        low = middle + 1;
-      }
-    }
-    in = {most, most, most, most};
+    const int half = static_cast<int>(std::min(pixels.size.x, pixels.size.y) / 2);
+    const int alike = LeastThatHolds(1, half, [&](int inset) { return covers({inset, inset, inset, inset}); });
+    in = {alike, alike, alike, alike};
     if (!covers(in)) return {};
-    for (int side = 0; side < 4; ++side) in = least(in, side, in[side]);
+    for (int side = 0; side < 4; ++side) {
+      in[side] = LeastThatHolds(0, in[side], [&, moved = in](int inset) mutable {
+        moved[side] = inset;
+        return covers(moved);
+      });
+    }
   }
   const Vec2i low{static_cast<int>(std::ceil(pixels.min.x + in[0])), static_cast<int>(std::ceil(pixels.min.y + in[1]))};
   const Vec2i high{static_cast<int>(std::floor(pixels.Max().x - in[2])),
