@@ -206,7 +206,8 @@ void DrawList::Add(const Item& item) {
   const Vec2 covered = box.Intersection(item.clip).size;
   const float area = covered.x * covered.y;
   if (!(area > 0)) return;
-  const bool large = std::min(area, TrianglesArea(item.mesh) * std::abs(item.toPixels.Determinant())) > largeArea;
+  // Only a mesh whose box is large is worth measuring triangle by triangle.
+  const bool large = area > largeArea && TrianglesArea(item.mesh) * std::abs(item.toPixels.Determinant()) > largeArea;
 
   Texture& texture = item.mesh.texture ? *item.mesh.texture : *white;
   const Gpu::Area clip = ToArea(item.clip);
