@@ -271,6 +271,32 @@ TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldH
   EXPECT_FALSE(engine.Frame(0.1));
 }
 
+// A part of the screen drawn again takes the run of a batch's triangles that reach it, each up to the last pixel that
+// it covers in part.
+TEST_F(RendererTest, APartDrawnAgainTakesEveryTriangleThatReachesItsPixels) {
+  const auto World = [](Vec2 screen) { return Vec2{Camera::ScreenToWorld(screen)}; };
+  // Its edges cross pixels short of their ends, yet past their middles, which the GPU fills: those at the ends of the
+  // 16-pixel tiles that the areas drawn again are rounded out to, so that the pixel is all of the square in the area.
+  const Vec2 low{111.3f, 223.3f}, high{160.7f, 272.7f}, middle = (low + high) / 2.f;
+  Instantiate(Square(Color::White(), World(high).x - World(low).x).At(World(middle).x, World(middle).y));
+  // After it, so in its batch, and see-through, so that the square shows under it.
+  Node& mover = Instantiate(Square(Red.WithAlpha(0.5f), World({5, 0}).x - World({0, 0}).x));
+  ASSERT_TRUE(engine.Frame(0.1));
+  // Towards each edge from outside, by three tenths of a pixel a step, until it reaches a pixel and a half past it.
+  for (const Vec2 towards : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+    const Vec2 edge = middle - towards * (high - low) / 2.f;
+    for (float gap = 6; gap > -1.5f; gap -= 0.3f) {
+      const Vec2 at = World(edge - towards * (2.5f + gap));
+      mover.SetPosition({at.x, at.y, 0});
+      ASSERT_TRUE(engine.Frame(0.1));
+      const platform::Picture kept = Renderer::Current().CaptureScreen();
+      Renderer::Current().RepaintAll();
+      ASSERT_TRUE(kept.rgba == Renderer::Current().CaptureScreen().rgba)
+          << towards.x << ", " << towards.y << " at " << gap;
+    }
+  }
+}
+
 bool Overlap(const Area& a, const Area& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
