@@ -104,6 +104,32 @@ TEST(ScreenDamageTest, ManyScatteredChangesComeBackAsFewAreasThatDoNotOverlap) {
   }
 }
 
+TEST(ScreenDamageTest, ChangesAreRoundedOutToWholeTilesAndNoFurtherOnAnyWidthOfScreen) {
+  // Rows of tiles are kept 64 to a word: these straddle the words' edges, and the screen's right and bottom edges.
+  constexpr int Tile = 16;
+  constexpr Area Wide{0, 0, 2560, 1440};
+  const std::vector<Area> added{{1020, 40, 8, 8},     {1000, 300, 1100, 20}, {2040, 600, 20, 30},
+                                {2550, 1430, 10, 10}, {0, 1000, 3, 440},     {1023, 700, 2, 2}};
+  std::vector<Mark> after{{1, Wide}};
+  for (std::uint64_t look = 2; const Area& area : added) after.push_back({look++, area});
+  ScreenDamage damage;
+  Compare(damage, {{1, Wide}}, Wide);
+  const std::vector<Area> areas = Compare(damage, after, Wide);
+
+  std::int64_t expected = 0;
+  for (int y = 0; y < Wide.height; y += Tile) {
+    for (int x = 0; x < Wide.width; x += Tile) {
+      const Area tile{x, y, Tile, Tile};
+      const bool changed = std::ranges::any_of(added, [&](const Area& area) { return Overlap(area, tile); });
+      EXPECT_EQ(Covered(areas, {x, y, 1, 1}), changed) << x << ", " << y;
+      EXPECT_EQ(Covered(areas, {x + Tile - 1, y + Tile - 1, 1, 1}), changed) << x << ", " << y;
+      expected += changed ? Tile * Tile : 0;
+    }
+  }
+  // Nothing drawn twice.
+  EXPECT_EQ(Size(areas), expected);
+}
+
 TEST(ScreenDamageTest, WhatWasDrawnOverTheLastPictureIsDrawnAgain) {
   ScreenDamage damage;
   Compare(damage, Scene);

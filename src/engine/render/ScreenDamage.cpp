@@ -1,6 +1,7 @@
 #include "engine/render/ScreenDamage.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -79,20 +80,32 @@ std::span<const Area> ScreenDamage::Compare(std::span<const Mark> marks, Area sc
 }
 
 void ScreenDamage::AddChanges(std::span<const Mark> marks, const Area& screen) {
+  // Most drawings are those of the last picture, in the same order: only the run between the first and the last that
+  // differ is matched by look.
+  std::size_t same = 0;
+  while (same < marks.size() && same < last.size() && marks[same].look == last[same].look) ++same;
+  std::size_t sameAtEnd = 0;
+  while (sameAtEnd < marks.size() - same && sameAtEnd < last.size() - same &&
+         marks[marks.size() - 1 - sameAtEnd].look == last[last.size() - 1 - sameAtEnd].look) {
+    ++sameAtEnd;
+  }
+  const std::span<const Mark> now = marks.subspan(same, marks.size() - same - sameAtEnd);
+  const std::span<const Mark> then = std::span<const Mark>{last}.subspan(same, last.size() - same - sameAtEnd);
+
   // Each look's earlier drawings, in order, chained through `next`.
   heads.clear();
-  next.assign(last.size(), Unmatched);
-  for (std::size_t index = last.size(); index-- > 0;) {
-    const auto [head, fresh] = heads.try_emplace(last[index].look, index);
+  next.assign(then.size(), Unmatched);
+  for (std::size_t index = then.size(); index-- > 0;) {
+    const auto [head, fresh] = heads.try_emplace(then[index].look, index);
     if (!fresh) next[index] = std::exchange(head->second, index);
   }
-  kept.assign(last.size(), false);
+  kept.assign(then.size(), false);
   matched.clear();
   matchedNow.clear();
-  for (std::size_t index = 0; index < marks.size(); ++index) {
-    const auto head = heads.find(marks[index].look);
+  for (std::size_t index = 0; index < now.size(); ++index) {
+    const auto head = heads.find(now[index].look);
     if (head == heads.end() || head->second == Unmatched) {
-      Add(marks[index].area, screen);
+      Add(now[index].area, screen);
       continue;
     }
     kept[head->second] = true;
@@ -100,12 +113,12 @@ void ScreenDamage::AddChanges(std::span<const Mark> marks, const Area& screen) {
     matchedNow.push_back(index);
     head->second = next[head->second];
   }
-  for (std::size_t index = 0; index < last.size(); ++index) {
-    if (!kept[index]) Add(last[index].area, screen);
+  for (std::size_t index = 0; index < then.size(); ++index) {
+    if (!kept[index]) Add(then[index].area, screen);
   }
   MarkOutOfOrder(matched, lengths, before, moved);
   for (std::size_t position = 0; position < moved.size(); ++position) {
-    if (moved[position]) Add(marks[matchedNow[position]].area, screen);
+    if (moved[position]) Add(now[matchedNow[position]].area, screen);
   }
 }
 
@@ -129,25 +142,39 @@ void ScreenDamage::Settle(const Area& screen) {
 
 void ScreenDamage::Tile(const Area& screen, int tile) {
   const int columns = (screen.width + tile - 1) / tile, rows = (screen.height + tile - 1) / tile;
-  tiles.assign(static_cast<std::size_t>(columns) * rows, false);
+  const int words = (columns + 63) / 64;
+  tiles.assign(static_cast<std::size_t>(words) * rows, 0);
+  int firstRow = rows, endRow = 0;
   for (const Area& area : areas) {
-    const int right = (area.x + area.width - 1) / tile, bottom = (area.y + area.height - 1) / tile;
-    for (int row = area.y / tile; row <= bottom; ++row) {
-      for (int column = area.x / tile; column <= right; ++column) tiles[row * columns + column] = true;
+    const int left = area.x / tile, right = (area.x + area.width - 1) / tile;
+    const int top = area.y / tile, bottom = (area.y + area.height - 1) / tile;
+    firstRow = std::min(firstRow, top), endRow = std::max(endRow, bottom + 1);
+    for (int word = left / 64; word <= right / 64; ++word) {
+      const int low = std::max(left - word * 64, 0), high = std::min(right - word * 64, 63);
+      const std::uint64_t run = (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+      for (int row = top; row <= bottom; ++row) tiles[static_cast<std::size_t>(row) * words + word] |= run;
     }
   }
+  // The first column from `column` on that is damaged, or not, in a row; `columns` if there is none. The bits past
+  // the last column are clear.
+  const auto next = [&](int row, int column, bool damaged) {
+    const std::uint64_t* bits = tiles.data() + static_cast<std::size_t>(row) * words;
+    const std::uint64_t flip = damaged ? 0 : ~std::uint64_t{0};
+    int word = column / 64;
+    for (std::uint64_t rest = (bits[word] ^ flip) & (~std::uint64_t{0} << column % 64); word < words;) {
+      if (rest != 0) return std::min(word * 64 + std::countr_zero(rest), columns);
+      if (++word < words) rest = bits[word] ^ flip;
+    }
+    return columns;
+  };
   // Each row's runs of damaged tiles, each stretched down over the rows below that have the same run.
   areas.clear();
-  std::vector<Area> open, still;
-  for (int row = 0; row <= rows; ++row) {
+  open.clear();
+  for (int row = firstRow; row <= endRow; ++row) {
     still.clear();
-    for (int column = 0; row < rows && column < columns;) {
-      if (!tiles[row * columns + column]) {
-        ++column;
-        continue;
-      }
+    for (int column = row < endRow ? next(row, 0, true) : columns; column < columns;) {
       const int first = column;
-      while (column < columns && tiles[row * columns + column]) ++column;
+      column = next(row, first, false);
       const auto above =
           std::ranges::find_if(open, [&](const Area& run) { return run.x == first && run.width == column - first; });
       if (above != open.end()) {
@@ -157,6 +184,7 @@ void ScreenDamage::Tile(const Area& screen, int tile) {
       } else {
         still.push_back({first, row, column - first, 1});
       }
+      if (column < columns) column = next(row, column, true);
     }
     for (const Area& run : open) {
       areas.push_back(Intersection({run.x * tile, run.y * tile, run.width * tile, run.height * tile}, screen));

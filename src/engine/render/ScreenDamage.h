@@ -58,7 +58,9 @@ class ScreenDamage {
   std::vector<std::size_t> lengths;
   std::vector<std::size_t> before;
   std::vector<bool> moved;
-  std::vector<bool> tiles;
+  /// A bit a tile, a row of words a row of tiles.
+  std::vector<std::uint64_t> tiles;
+  std::vector<Area> open, still;
 };
 
 }  // namespace radever
