@@ -123,6 +123,7 @@ class BotRun : public GameTest, private Driver::FrameWatch {
     fmt::print("frame_median_ms {:.3f}\n", frameTimes.Percentile(0.5));
     fmt::print("frame_p99_ms {:.3f}\n", frameTimes.Percentile(0.99));
     fmt::print("frame_max_ms {:.3f}\n", frameTimes.Percentile(1));
+    if (gpu) fmt::print("meter_ns_a_call {}\n", gpu->OutsideEachCall());
     fmt::print("slow_frames {}\n", slowFrames.size());
     for (const auto& [where, milliseconds] : slowFrames) fmt::print("slow_frame {:.1f} {}\n", milliseconds, where);
     if (busiest != drawCalls.end()) fmt::print("draw_calls_most {} {}\n", busiest->second, busiest->first);
@@ -156,7 +157,8 @@ class BotRun : public GameTest, private Driver::FrameWatch {
   }
 
   void EndFrame(bool drew) override {
-    const std::int64_t spent = MeteredGpu::ThreadNanoseconds() - start - (gpu ? gpu->DriverNanoseconds() : 0);
+    const std::int64_t spent =
+        MeteredGpu::ThreadNanoseconds() - start - (gpu ? gpu->DriverNanoseconds() + gpu->MeterNanoseconds() : 0);
     const double milliseconds = static_cast<double>(spent) / 1e6;
     const bool covered = coveredAtStart || Covered();
     frameTimes.Add(milliseconds);

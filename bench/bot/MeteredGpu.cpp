@@ -1,8 +1,26 @@
 #include "MeteredGpu.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 
 namespace radever {
+
+MeteredGpu::MeteredGpu(std::unique_ptr<platform::Gpu> driver) : driver(std::move(driver)) {
+  // Calls that do nothing, timed: what the thread spends on them outside the spans is the meter's own. The median of a
+  // few rounds, since a round may be interrupted.
+  constexpr int Rounds = 9, CallsARound = 200;
+  std::array<std::int64_t, Rounds> outside{};
+  for (std::int64_t& each : outside) {
+    ResetCounts();
+    const std::int64_t start = ThreadNanoseconds();
+    for (int call = 0; call < CallsARound; ++call) const Timed timed{*this};
+    each = (ThreadNanoseconds() - start - driverNanoseconds) / CallsARound;
+  }
+  std::ranges::nth_element(outside, outside.begin() + Rounds / 2);
+  outsideEachCall = outside[Rounds / 2];
+  ResetCounts();
+}
 
 std::int64_t MeteredGpu::ThreadNanoseconds() {
   timespec now{};

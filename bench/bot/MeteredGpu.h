@@ -11,14 +11,18 @@ namespace radever {
 /// each call, and the draw calls.
 class MeteredGpu final : public platform::Gpu {
  public:
-  explicit MeteredGpu(std::unique_ptr<platform::Gpu> driver) : driver(std::move(driver)) {}
+  explicit MeteredGpu(std::unique_ptr<platform::Gpu> driver);
 
   /// The CPU time of this thread, in nanoseconds.
   static std::int64_t ThreadNanoseconds();
 
   std::int64_t DriverNanoseconds() const { return driverNanoseconds; }
+  /// What the clock's readings around the calls cost the thread outside them. Reading a thread's CPU time is a system
+  /// call, a microsecond on some machines, and about half of each pair falls outside the span that it measures.
+  std::int64_t MeterNanoseconds() const { return timedCalls * outsideEachCall; }
+  std::int64_t OutsideEachCall() const { return outsideEachCall; }
   int DrawCalls() const { return drawCalls; }
-  void ResetCounts() { driverNanoseconds = 0, drawCalls = 0; }
+  void ResetCounts() { driverNanoseconds = 0, timedCalls = 0, drawCalls = 0; }
 
   TextureId CreateTexture(std::span<const platform::Picture> levels) override;
   void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override;
@@ -35,7 +39,10 @@ class MeteredGpu final : public platform::Gpu {
   class Timed {
    public:
     explicit Timed(MeteredGpu& gpu) : gpu(gpu), start(ThreadNanoseconds()) {}
-    ~Timed() { gpu.driverNanoseconds += ThreadNanoseconds() - start; }
+    ~Timed() {
+      gpu.driverNanoseconds += ThreadNanoseconds() - start;
+      ++gpu.timedCalls;
+    }
     Timed(const Timed&) = delete;
     Timed& operator=(const Timed&) = delete;
 
@@ -46,6 +53,8 @@ class MeteredGpu final : public platform::Gpu {
 
   std::unique_ptr<platform::Gpu> driver;
   std::int64_t driverNanoseconds = 0;
+  std::int64_t timedCalls = 0;
+  std::int64_t outsideEachCall = 0;
   int drawCalls = 0;
 };
 
