@@ -341,8 +341,10 @@ Gpu::Area DrawList::AddMark(const Item& item, Texture& texture, size_t firstInde
   Gpu::Area reached;
   const bool mayCover = material.Shader() == Material::Default;
   const auto piece = [&](size_t start, size_t end, uint32_t low, uint32_t high) {
-    reached = Covering(reached, AddPiece(shared.Value(), start, end, low, high, texture));
-    if (mayCover) AddCover(start, end, low, high, texture, clip);
+    const Gpu::Area pieceReached = AddPiece(shared.Value(), start, end, low, high, texture);
+    reached = Covering(reached, pieceReached);
+    // A glyph or a petal is too small to hide anything worth the draw calls.
+    if (mayCover && Size(pieceReached) >= SmallestCover) AddCover(start, end, low, high, texture, clip);
   };
   size_t pieceStart = firstIndex;
   uint32_t low = 0, high = 0;

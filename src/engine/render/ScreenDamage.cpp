@@ -11,6 +11,8 @@ namespace {
 using Area = ScreenDamage::Area;
 
 constexpr std::size_t Unmatched = std::numeric_limits<std::size_t>::max();
+// A head that holds no look.
+constexpr std::size_t Vacant = Unmatched - 1;
 // The side of the smallest tile that damage is rounded out to, in pixels.
 constexpr int SmallestTile = 16;
 // Past this share of the screen, one pass over all of it costs less than several over its parts.
@@ -93,25 +95,26 @@ void ScreenDamage::AddChanges(std::span<const Mark> marks, const Area& screen) {
   const std::span<const Mark> then = std::span<const Mark>{last}.subspan(same, last.size() - same - sameAtEnd);
 
   // Each look's earlier drawings, in order, chained through `next`.
-  heads.clear();
+  heads.assign(std::bit_ceil(2 * then.size() + 1), {0, Vacant});
   next.assign(then.size(), Unmatched);
   for (std::size_t index = then.size(); index-- > 0;) {
-    const auto [head, fresh] = heads.try_emplace(then[index].look, index);
-    if (!fresh) next[index] = std::exchange(head->second, index);
+    Head& head = HeadOf(then[index].look);
+    if (head.first != Vacant) next[index] = head.first;
+    head = {then[index].look, index};
   }
   kept.assign(then.size(), false);
   matched.clear();
   matchedNow.clear();
   for (std::size_t index = 0; index < now.size(); ++index) {
-    const auto head = heads.find(now[index].look);
-    if (head == heads.end() || head->second == Unmatched) {
+    Head& head = HeadOf(now[index].look);
+    if (head.first == Vacant || head.first == Unmatched) {
       Add(now[index].area, screen);
       continue;
     }
-    kept[head->second] = true;
-    matched.push_back(head->second);
+    kept[head.first] = true;
+    matched.push_back(head.first);
     matchedNow.push_back(index);
-    head->second = next[head->second];
+    head.first = next[head.first];
   }
   for (std::size_t index = 0; index < then.size(); ++index) {
     if (!kept[index]) Add(then[index].area, screen);
@@ -120,6 +123,14 @@ void ScreenDamage::AddChanges(std::span<const Mark> marks, const Area& screen) {
   for (std::size_t position = 0; position < moved.size(); ++position) {
     if (moved[position]) Add(now[matchedNow[position]].area, screen);
   }
+}
+
+ScreenDamage::Head& ScreenDamage::HeadOf(std::uint64_t look) {
+  // The looks are digests already, their low bits as good as any.
+  const std::size_t mask = heads.size() - 1;
+  std::size_t slot = look & mask;
+  while (heads[slot].first != Vacant && heads[slot].look != look) slot = (slot + 1) & mask;
+  return heads[slot];
 }
 
 void ScreenDamage::Add(const Area& area, const Area& screen) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Gpu.h"
@@ -33,6 +32,13 @@ class ScreenDamage {
   void Forget() { known = false; }
 
  private:
+  /// A look's first earlier drawing not yet matched, in a table where a look takes the next free slot from its own.
+  struct Head {
+    std::uint64_t look;
+    std::size_t first;
+  };
+
+  Head& HeadOf(std::uint64_t look);
   void Add(const Area& area, const Area& screen);
   /// Adds where drawings appeared, went, changed or changed places since the last picture.
   void AddChanges(std::span<const Mark> marks, const Area& screen);
@@ -50,7 +56,7 @@ class ScreenDamage {
 
   std::vector<Area> areas;
   // Kept from picture to picture, so that comparing takes no memory of its own.
-  std::unordered_map<std::uint64_t, std::size_t> heads;
+  std::vector<Head> heads;
   std::vector<std::size_t> next;
   std::vector<bool> kept;
   std::vector<std::size_t> matched;     ///< The earlier drawings that are drawn again, in the new order.
