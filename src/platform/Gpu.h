@@ -43,7 +43,8 @@ class Gpu {
   };
 
   /// A run of triangles that costs one draw call. The shaders are:
-  /// - "Default": the texture times the vertex colour, and the only one that reads more than the first texture;
+  /// - "Default": the texture times the vertex colour, and the only one that reads more than the first texture, or
+  /// none: without textures, the vertex colour alone;
   /// - "Sweep": the same with a slanted shine, which crosses "_SpriteRect" as the x of "_SweepOffset" goes from -1 to
   /// 1;
   /// - "Scroll": the same moved by the offset of "_MainTex", repeating within "_SpriteRect";

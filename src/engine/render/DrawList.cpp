@@ -521,7 +521,9 @@ void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
   for (size_t number = 0; number < batches.size(); ++number) {
     const Batch& batch = batches[number];
     while (firstCover < covers.size() && covers[firstCover].batch <= number) ++firstCover;
-    Gpu::Batch call{0, 0, {batch.ids.data(), batch.textureCount}, {}};
+    // Colours alone draw from no texture: the white one changes nothing.
+    const bool coloursAlone = !batch.material && batch.textureCount == 1 && batch.textures[0] == white.get();
+    Gpu::Batch call{0, 0, {batch.ids.data(), coloursAlone ? 0 : batch.textureCount}, {}};
     if (batch.material) {
       properties.assign({{"_SpriteRect", batch.spriteRect}});
       for (const auto& [name, value] : batch.material->Properties()) properties.push_back({name, value});

@@ -277,7 +277,7 @@ const GlGpu::Program& GlGpu::ProgramFor(const Batch& batch) {
   std::array<GLint, TextureSlots> units{};
   std::iota(units.begin(), units.end(), 0);
   glUseProgram(name);
-  glUniform1iv(glGetUniformLocation(name, "textures"), static_cast<GLsizei>(slots), units.data());
+  if (slots > 0) glUniform1iv(glGetUniformLocation(name, "textures"), static_cast<GLsizei>(slots), units.data());
   return programs[variant] = {name, glGetUniformLocation(name, "projection"), PropertiesOf(name)};
 }
 

@@ -29,15 +29,21 @@ precision highp float;
 in vec2 uv;
 in vec4 color;
 flat in float slot;
+#if SLOTS > 0
 uniform sampler2D textures[SLOTS];
+#endif
 out vec4 result;
 
 const float Sharpen = MIPMAP_BIAS;
 )";
 
-// A software driver runs every branch for every pixel, so a batch gets only as many as it has textures.
+// A software driver runs every branch for every pixel, so a batch gets only as many as it has textures. Sampling is
+// most of what it spends on a pixel, and a batch of plain colours needs none.
 inline constexpr std::string_view Default = R"(
 vec4 Sample() {
+#if SLOTS == 0
+  return vec4(1.0);
+#else
 #if SLOTS > 3
   if (slot > 2.5) return texture(textures[3], uv, Sharpen);
 #endif
@@ -48,6 +54,7 @@ vec4 Sample() {
   if (slot > 0.5) return texture(textures[1], uv, Sharpen);
 #endif
   return texture(textures[0], uv, Sharpen);
+#endif
 }
 
 void main() { result = Sample() * color; })";
