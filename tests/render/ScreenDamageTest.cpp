@@ -69,6 +69,7 @@ TEST(ScreenDamageTest, WhatChangedIsDrawnWhereItWasAndWhereItIsAndNothingFarFrom
       {"moved", {Scene[0], Scene[1], Scene[2], {5, {410, 790, 20, 20}}}, {{400, 790, 30, 30}}},
       {"gone", {Scene[0], Scene[1], Scene[3]}, {{120, 120, 40, 40}}},
       {"added", {Scene[0], Scene[1], Scene[2], Scene[3], {6, {10, 10, 5, 5}}}, {{10, 10, 5, 5}}},
+      {"added first", {{6, {10, 10, 5, 5}}, Scene[0], Scene[1], Scene[2], Scene[3]}, {{10, 10, 5, 5}}},
       {"changed look in place", {Scene[0], Scene[1], {7, {120, 120, 40, 40}}, Scene[3]}, {{120, 120, 40, 40}}},
       // Two that overlap and swap places change where they overlap, and one of them is drawn again.
       {"reordered", {Scene[0], Scene[2], Scene[1], Scene[3]}, {{120, 120, 20, 20}}},
@@ -105,29 +106,61 @@ TEST(ScreenDamageTest, ManyScatteredChangesComeBackAsFewAreasThatDoNotOverlap) {
 }
 
 TEST(ScreenDamageTest, ChangesAreRoundedOutToWholeTilesAndNoFurtherOnAnyWidthOfScreen) {
-  // Rows of tiles are kept 64 to a word: these straddle the words' edges, and the screen's right and bottom edges.
+  // Rows of tiles are kept 64 to a word: these straddle the words' edges and reach the screen's last column and row,
+  // on a screen of 160 columns and on one of 128, whose last row is half a tile.
   constexpr int Tile = 16;
-  constexpr Area Wide{0, 0, 2560, 1440};
-  const std::vector<Area> added{{1020, 40, 8, 8},     {1000, 300, 1100, 20}, {2040, 600, 20, 30},
-                                {2550, 1430, 10, 10}, {0, 1000, 3, 440},     {1023, 700, 2, 2}};
-  std::vector<Mark> after{{1, Wide}};
-  for (std::uint64_t look = 2; const Area& area : added) after.push_back({look++, area});
-  ScreenDamage damage;
-  Compare(damage, {{1, Wide}}, Wide);
-  const std::vector<Area> areas = Compare(damage, after, Wide);
+  struct Case {
+    Area screen;
+    std::vector<Area> added;
+  };
+  const std::vector<Case> cases{
+      {{0, 0, 2560, 1440},
+       {{1020, 40, 8, 8},
+        {1000, 300, 1100, 20},
+        {2040, 600, 20, 30},
+        {2550, 1430, 10, 10},
+        {0, 1000, 3, 440},
+        {1023, 700, 2, 2}}},
+      {{0, 0, 2048, 1000}, {{1020, 40, 8, 8}, {1000, 300, 1048, 20}, {2040, 990, 8, 10}, {0, 500, 3, 500}}},
+  };
+  for (const auto& [screen, added] : cases) {
+    std::vector<Mark> after{{1, screen}};
+    for (std::uint64_t look = 2; const Area& area : added) after.push_back({look++, area});
+    ScreenDamage damage;
+    Compare(damage, {{1, screen}}, screen);
+    const std::vector<Area> areas = Compare(damage, after, screen);
 
-  std::int64_t expected = 0;
-  for (int y = 0; y < Wide.height; y += Tile) {
-    for (int x = 0; x < Wide.width; x += Tile) {
-      const Area tile{x, y, Tile, Tile};
-      const bool changed = std::ranges::any_of(added, [&](const Area& area) { return Overlap(area, tile); });
-      EXPECT_EQ(Covered(areas, {x, y, 1, 1}), changed) << x << ", " << y;
-      EXPECT_EQ(Covered(areas, {x + Tile - 1, y + Tile - 1, 1, 1}), changed) << x << ", " << y;
-      expected += changed ? Tile * Tile : 0;
+    // Each a rectangle of tiles of its own, not cut where a word ends.
+    EXPECT_EQ(areas.size(), added.size()) << screen.width;
+    std::int64_t expected = 0;
+    for (int y = 0; y < screen.height; y += Tile) {
+      for (int x = 0; x < screen.width; x += Tile) {
+        const Area tile{x, y, std::min(Tile, screen.width - x), std::min(Tile, screen.height - y)};
+        const bool changed = std::ranges::any_of(added, [&](const Area& area) { return Overlap(area, tile); });
+        EXPECT_EQ(Covered(areas, {x, y, 1, 1}), changed) << screen.width << ": " << x << ", " << y;
+        EXPECT_EQ(Covered(areas, {x + tile.width - 1, y + tile.height - 1, 1, 1}), changed)
+            << screen.width << ": " << x << ", " << y;
+        expected += changed ? Size({&tile, 1}) : 0;
+      }
     }
+    // Nothing drawn twice, and nothing past the screen.
+    EXPECT_EQ(Size(areas), expected) << screen.width;
   }
-  // Nothing drawn twice.
-  EXPECT_EQ(Size(areas), expected);
+}
+
+TEST(ScreenDamageTest, DrawingsThatShareALookOrItsPlaceInTheTableAreToldApartByTheirOrder) {
+  // Looks 7 and 15 fall on the same slot of a table of eight, the last, so that one of them wraps to the first.
+  constexpr Area Under{100, 100, 40, 40}, Over{120, 120, 40, 40}, Apart{300, 300, 20, 20};
+  ScreenDamage damage;
+  Compare(damage, {{1, Screen}, {7, Under}, {15, Over}, {7, Apart}});
+  const std::vector<Area> swapped = Compare(damage, {{1, Screen}, {15, Over}, {7, Under}, {7, Apart}});
+  EXPECT_TRUE(Covered(swapped, {120, 120, 20, 20}));
+  EXPECT_LE(Size(swapped), 6 * 40 * 40);
+  EXPECT_THAT(Compare(damage, {{1, Screen}, {15, Over}, {7, Under}, {7, Apart}}), testing::IsEmpty());
+  // The second of two alike goes: where it was is drawn again.
+  const std::vector<Area> gone = Compare(damage, {{1, Screen}, {15, Over}, {7, Under}});
+  EXPECT_TRUE(Covered(gone, Apart));
+  EXPECT_LE(Size(gone), 4 * Size({&Apart, 1}));
 }
 
 TEST(ScreenDamageTest, WhatWasDrawnOverTheLastPictureIsDrawnAgain) {

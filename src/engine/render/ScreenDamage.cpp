@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <utility>
 
 namespace radever {
 namespace {
@@ -11,7 +10,8 @@ namespace {
 using Area = ScreenDamage::Area;
 
 constexpr std::size_t Unmatched = std::numeric_limits<std::size_t>::max();
-// A head that holds no look.
+// A head that holds no look. One whose drawings are all matched keeps its look, and stays `Unmatched`: the looks
+// that took the next slots past it must still be found.
 constexpr std::size_t Vacant = Unmatched - 1;
 // The side of the smallest tile that damage is rounded out to, in pixels.
 constexpr int SmallestTile = 16;
@@ -153,39 +153,21 @@ void ScreenDamage::Settle(const Area& screen) {
 
 void ScreenDamage::Tile(const Area& screen, int tile) {
   const int columns = (screen.width + tile - 1) / tile, rows = (screen.height + tile - 1) / tile;
-  const int words = (columns + 63) / 64;
-  tiles.assign(static_cast<std::size_t>(words) * rows, 0);
+  grid.Reset(columns, rows);
   int firstRow = rows, endRow = 0;
   for (const Area& area : areas) {
-    const int left = area.x / tile, right = (area.x + area.width - 1) / tile;
     const int top = area.y / tile, bottom = (area.y + area.height - 1) / tile;
+    grid.Mark(area.x / tile, top, (area.x + area.width - 1) / tile, bottom);
     firstRow = std::min(firstRow, top), endRow = std::max(endRow, bottom + 1);
-    for (int word = left / 64; word <= right / 64; ++word) {
-      const int low = std::max(left - word * 64, 0), high = std::min(right - word * 64, 63);
-      const std::uint64_t run = (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
-      for (int row = top; row <= bottom; ++row) tiles[static_cast<std::size_t>(row) * words + word] |= run;
-    }
   }
-  // The first column from `column` on that is damaged, or not, in a row; `columns` if there is none. The bits past
-  // the last column are clear.
-  const auto next = [&](int row, int column, bool damaged) {
-    const std::uint64_t* bits = tiles.data() + static_cast<std::size_t>(row) * words;
-    const std::uint64_t flip = damaged ? 0 : ~std::uint64_t{0};
-    int word = column / 64;
-    for (std::uint64_t rest = (bits[word] ^ flip) & (~std::uint64_t{0} << column % 64); word < words;) {
-      if (rest != 0) return std::min(word * 64 + std::countr_zero(rest), columns);
-      if (++word < words) rest = bits[word] ^ flip;
-    }
-    return columns;
-  };
   // Each row's runs of damaged tiles, each stretched down over the rows below that have the same run.
   areas.clear();
   open.clear();
   for (int row = firstRow; row <= endRow; ++row) {
     still.clear();
-    for (int column = row < endRow ? next(row, 0, true) : columns; column < columns;) {
+    for (int column = row < endRow ? grid.FirstFrom(row, 0, true) : columns; column < columns;) {
       const int first = column;
-      column = next(row, first, false);
+      column = grid.FirstFrom(row, first, false);
       const auto above =
           std::ranges::find_if(open, [&](const Area& run) { return run.x == first && run.width == column - first; });
       if (above != open.end()) {
@@ -195,13 +177,41 @@ void ScreenDamage::Tile(const Area& screen, int tile) {
       } else {
         still.push_back({first, row, column - first, 1});
       }
-      if (column < columns) column = next(row, column, true);
+      if (column < columns) column = grid.FirstFrom(row, column, true);
     }
     for (const Area& run : open) {
       areas.push_back(Intersection({run.x * tile, run.y * tile, run.width * tile, run.height * tile}, screen));
     }
     open.swap(still);
   }
+}
+
+void ScreenDamage::TileGrid::Reset(int columnCount, int rows) {
+  columns = columnCount;
+  words = (columns + 63) / 64;
+  bits.assign(static_cast<std::size_t>(words) * rows, 0);
+}
+
+void ScreenDamage::TileGrid::Mark(int left, int top, int right, int bottom) {
+  for (int word = left / 64; word <= right / 64; ++word) {
+    const int low = std::max(left - word * 64, 0), high = std::min(right - word * 64, 63);
+    const std::uint64_t run = (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+    for (int row = top; row <= bottom; ++row) bits[static_cast<std::size_t>(row) * words + word] |= run;
+  }
+}
+
+int ScreenDamage::TileGrid::FirstFrom(int row, int column, bool damaged) const {
+  // Searched for a clear tile, the bits are flipped; those past the last column are clear, so such a search ends there
+  // at the latest.
+  const std::uint64_t* const rowBits = bits.data() + static_cast<std::size_t>(row) * words;
+  const std::uint64_t flip = damaged ? 0 : ~std::uint64_t{0};
+  int word = column / 64;
+  std::uint64_t rest = (rowBits[word] ^ flip) & (~std::uint64_t{0} << column % 64);
+  while (rest == 0) {
+    if (++word == words) return columns;
+    rest = rowBits[word] ^ flip;
+  }
+  return std::min(word * 64 + std::countr_zero(rest), columns);
 }
 
 void ScreenDamage::JoinClosest() {

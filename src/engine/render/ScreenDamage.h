@@ -64,8 +64,22 @@ class ScreenDamage {
   std::vector<std::size_t> lengths;
   std::vector<std::size_t> before;
   std::vector<bool> moved;
-  /// A bit a tile, a row of words a row of tiles.
-  std::vector<std::uint64_t> tiles;
+  /// Which tiles are damaged: a bit a tile, 64 to a word, a row of words a row of tiles.
+  class TileGrid {
+   public:
+    void Reset(int columns, int rows);
+    /// Marks the tiles from column `left` to `right` and row `top` to `bottom`, both included.
+    void Mark(int left, int top, int right, int bottom);
+    /// The first column from `column` on whose tile in the row is damaged, or is not; `columns` if there is none.
+    int FirstFrom(int row, int column, bool damaged) const;
+
+   private:
+    std::vector<std::uint64_t> bits;
+    int columns = 0;
+    int words = 0;
+  };
+
+  TileGrid grid;
   std::vector<Area> open, still;
 };
 
