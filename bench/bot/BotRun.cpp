@@ -94,6 +94,8 @@ class BotRun : public GameTest, private Driver::FrameWatch {
       Stop();
       options.clock = morning.Format("yyyy-MM-ddTHH:mm:ss");
     }
+    // Before any frame is timed: measuring the meter takes a few milliseconds.
+    MeteredGpu::OutsideEachCall();
     Device().WrapGpu([this](std::unique_ptr<platform::Gpu> driver) {
       auto metered = std::make_unique<MeteredGpu>(std::move(driver));
       gpu = metered.get();
@@ -123,7 +125,7 @@ class BotRun : public GameTest, private Driver::FrameWatch {
     fmt::print("frame_median_ms {:.3f}\n", frameTimes.Percentile(0.5));
     fmt::print("frame_p99_ms {:.3f}\n", frameTimes.Percentile(0.99));
     fmt::print("frame_max_ms {:.3f}\n", frameTimes.Percentile(1));
-    if (gpu) fmt::print("meter_ns_a_call {}\n", gpu->OutsideEachCall());
+    fmt::print("meter_ns_a_call {}\n", MeteredGpu::OutsideEachCall());
     fmt::print("slow_frames {}\n", slowFrames.size());
     for (const auto& [where, milliseconds] : slowFrames) fmt::print("slow_frame {:.1f} {}\n", milliseconds, where);
     if (busiest != drawCalls.end()) fmt::print("draw_calls_most {} {}\n", busiest->second, busiest->first);

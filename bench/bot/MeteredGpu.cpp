@@ -6,26 +6,28 @@
 
 namespace radever {
 
-MeteredGpu::MeteredGpu(std::unique_ptr<platform::Gpu> driver) : driver(std::move(driver)) {
-  // Calls that do nothing, timed: what the thread spends on them outside the spans is the meter's own. The median of a
-  // few rounds, since a round may be interrupted.
-  constexpr int Rounds = 9, CallsARound = 200;
-  std::array<std::int64_t, Rounds> outside{};
-  for (std::int64_t& each : outside) {
-    ResetCounts();
-    const std::int64_t start = ThreadNanoseconds();
-    for (int call = 0; call < CallsARound; ++call) const Timed timed{*this};
-    each = (ThreadNanoseconds() - start - driverNanoseconds) / CallsARound;
-  }
-  std::ranges::nth_element(outside, outside.begin() + Rounds / 2);
-  outsideEachCall = outside[Rounds / 2];
-  ResetCounts();
-}
-
 std::int64_t MeteredGpu::ThreadNanoseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+std::int64_t MeteredGpu::OutsideEachCall() {
+  // Calls that do nothing, timed: what the thread spends on them outside the spans is the meter's own. The median of a
+  // few rounds, since a round may be interrupted.
+  static const std::int64_t outside = [] {
+    constexpr int Rounds = 9, CallsARound = 200;
+    std::array<std::int64_t, Rounds> each{};
+    for (std::int64_t& round : each) {
+      std::int64_t inside = 0, calls = 0;
+      const std::int64_t start = ThreadNanoseconds();
+      for (int call = 0; call < CallsARound; ++call) const Timed timed{inside, calls};
+      round = (ThreadNanoseconds() - start - inside) / CallsARound;
+    }
+    std::ranges::nth_element(each, each.begin() + Rounds / 2);
+    return each[Rounds / 2];
+  }();
+  return outside;
 }
 
 MeteredGpu::TextureId MeteredGpu::CreateTexture(std::span<const platform::Picture> levels) {

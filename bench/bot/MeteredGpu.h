@@ -11,16 +11,18 @@ namespace radever {
 /// each call, and the draw calls.
 class MeteredGpu final : public platform::Gpu {
  public:
-  explicit MeteredGpu(std::unique_ptr<platform::Gpu> driver);
+  explicit MeteredGpu(std::unique_ptr<platform::Gpu> driver) : driver(std::move(driver)) {}
 
   /// The CPU time of this thread, in nanoseconds.
   static std::int64_t ThreadNanoseconds();
+  /// What each timed call costs the thread outside its span: reading a thread's CPU time is a system call, a
+  /// microsecond on some machines, and about half of each pair of readings falls outside the span it measures.
+  /// Measured on the first call, which had best come before anything is timed.
+  static std::int64_t OutsideEachCall();
 
   std::int64_t DriverNanoseconds() const { return driverNanoseconds; }
-  /// What the clock's readings around the calls cost the thread outside them. Reading a thread's CPU time is a system
-  /// call, a microsecond on some machines, and about half of each pair falls outside the span that it measures.
-  std::int64_t MeterNanoseconds() const { return timedCalls * outsideEachCall; }
-  std::int64_t OutsideEachCall() const { return outsideEachCall; }
+  /// What the clock's readings around the calls cost the thread outside them.
+  std::int64_t MeterNanoseconds() const { return timedCalls * OutsideEachCall(); }
   int DrawCalls() const { return drawCalls; }
   void ResetCounts() { driverNanoseconds = 0, timedCalls = 0, drawCalls = 0; }
 
@@ -35,26 +37,28 @@ class MeteredGpu final : public platform::Gpu {
   std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override;
 
  private:
-  /// Adds the time of its own life to the driver's.
+  /// Adds the time of its own life to a sum, and counts itself.
   class Timed {
    public:
-    explicit Timed(MeteredGpu& gpu) : gpu(gpu), start(ThreadNanoseconds()) {}
+    Timed(std::int64_t& nanoseconds, std::int64_t& calls)
+        : nanoseconds(nanoseconds), calls(calls), start(ThreadNanoseconds()) {}
+    explicit Timed(MeteredGpu& gpu) : Timed(gpu.driverNanoseconds, gpu.timedCalls) {}
     ~Timed() {
-      gpu.driverNanoseconds += ThreadNanoseconds() - start;
-      ++gpu.timedCalls;
+      nanoseconds += ThreadNanoseconds() - start;
+      ++calls;
     }
     Timed(const Timed&) = delete;
     Timed& operator=(const Timed&) = delete;
 
    private:
-    MeteredGpu& gpu;
+    std::int64_t& nanoseconds;
+    std::int64_t& calls;
     std::int64_t start;
   };
 
   std::unique_ptr<platform::Gpu> driver;
   std::int64_t driverNanoseconds = 0;
   std::int64_t timedCalls = 0;
-  std::int64_t outsideEachCall = 0;
   int drawCalls = 0;
 };
 
