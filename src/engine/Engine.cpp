@@ -28,7 +28,11 @@ Engine::Engine(platform::Device& device) : device(device) {
   Random::Shared() = Random{device.Entropy().NextSeed()};
 
   catalogue = std::make_unique<radever::Catalogue>(device);
-  fonts = std::make_unique<radever::Fonts>(device.Typesetter());
+  fonts = std::make_unique<radever::Fonts>(
+      device.Typesetter(), [&device](std::shared_ptr<const Texture> texture, std::span<std::uint8_t> memory) {
+        // The texture is held until its pages are found, so that they stay its own.
+        device.RunInBackground([&device, texture = std::move(texture), memory] { device.ReadyPages(memory); });
+      });
   renderer = std::make_unique<radever::Renderer>(device);
   eventSystem = std::make_unique<radever::EventSystem>();
   tasks = std::make_unique<TaskScheduler>();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,10 @@ class Device {
 
   /// Hands the system back what the game's memory holds free, at a moment when the short pause cannot be seen.
   virtual void ReturnFreeMemory() = 0;
+  /// Has the system find the pages of memory that the game has set aside and will soon write, so that the writes then
+  /// take no faults; what the memory holds does not change. It takes milliseconds for a few MiB: call it from a
+  /// background thread, and keep the memory alive meanwhile. A system that cannot leaves the pages as they are.
+  virtual void ReadyPages(std::span<std::uint8_t> memory) = 0;
 
   /// Every address, id, token and reserved name, as one JSON object.
   virtual const nlohmann::ordered_json& Settings() const = 0;

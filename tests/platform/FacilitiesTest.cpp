@@ -1,7 +1,10 @@
 #include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include "platform/desktop/HeadlessDevice.h"
 #include "platform/desktop/HeadlessWindow.h"
 #include "platform/desktop/LocalFiles.h"
 #include "platform/desktop/SdlPictures.h"
@@ -120,6 +123,34 @@ TEST(DesktopWindow, TurnsWhateverTheSystemReportsIntoOrderlyEvents) {
   while (const auto event = window.NextEvent()) kinds.push_back(event->kind);
   EXPECT_THAT(kinds, ElementsAre(PointerDown, PointerMove, PointerUp, FocusLost, Pause, Resume, FocusGained, FocusLost,
                                  Pause, Quit));
+}
+
+TEST(DesktopDevice, ReadiesPagesWholeInsideWhatItIsGivenAndChangesNoByte) {
+  const TempFolder folder;
+  HeadlessDevice device({.dataDir = folder.Path()});
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  constexpr size_t Pages = 8;
+  void* mapped = mmap(nullptr, Pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  // Page by page, as large pages would be found in a piece.
+  madvise(mapped, Pages * page, MADV_NOHUGEPAGE);
+  const std::span memory(static_cast<std::uint8_t*>(mapped), Pages * page);
+  memory[page + 7] = 42;
+  const auto resident = [&] {
+    std::array<unsigned char, Pages> found{};
+    EXPECT_EQ(mincore(mapped, memory.size(), found.data()), 0);
+    std::string pages;
+    for (const unsigned char each : found) pages += (each & 1) ? '+' : '.';
+    return pages;
+  };
+  ASSERT_EQ(resident(), ".+......");
+
+  // From within the second page to within the seventh: the pages it only reaches into are left alone.
+  device.ReadyPages(memory.subspan(page + 1, 5 * page));
+  EXPECT_EQ(resident(), ".+++++..");
+  EXPECT_EQ(memory[page + 7], 42);
+  EXPECT_EQ(std::count(memory.begin(), memory.end(), 0), memory.size() - 1);
+  munmap(mapped, memory.size());
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ class Fonts {
  public:
   using Shaped = platform::Typesetter::Shaped;
 
-  explicit Fonts(platform::Typesetter& typesetter) : typesetter{typesetter}, atlas{typesetter} {}
+  Fonts(platform::Typesetter& typesetter, GlyphAtlas::ReadyAhead readyAhead)
+      : typesetter{typesetter}, atlas{typesetter, std::move(readyAhead)} {}
   static Fonts& Current();
 
   const TextSettings& Settings() const { return settings; }

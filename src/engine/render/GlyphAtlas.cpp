@@ -52,13 +52,26 @@ std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
     if (top + height > LargestHeight) return std::nullopt;
     while (top + height > texture->Height()) texture->GrowTo(2 * texture->Height());
     shelf = shelves.insert(shelves.end(), {top, height, 0});
+    ReadyToGrow(top + height);
   }
   shelf->used += size.x;
   return Vec2i{shelf->used - size.x, shelf->top};
 }
 
+// Growing writes the new rows, and the system must first find their pages: 7 ms for the 8 MiB of the last growth, in
+// the frame that draws a new screen's texts. Once half the rows are taken, the pages of the next growth are found on
+// another thread.
+void GlyphAtlas::ReadyToGrow(int usedRows) {
+  const int rows = texture->Height();
+  if (!readyAhead || 2 * usedRows < rows || readiedRows >= 2 * rows) return;
+  readiedRows = 2 * rows;
+  const std::span<std::uint8_t> room = texture->RoomToGrowTo(readiedRows);
+  if (!room.empty()) readyAhead(texture, room);
+}
+
 void GlyphAtlas::StartAfresh() {
   texture = Texture::Blank(Width, FirstHeight, LargestHeight);
+  readiedRows = 0;
   shelves.clear();
   entries.clear();
 }

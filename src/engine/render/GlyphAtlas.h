@@ -1,9 +1,12 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,7 +27,12 @@ class GlyphAtlas {
     bool colored = false;
   };
 
-  explicit GlyphAtlas(platform::Typesetter& typesetter) : typesetter{typesetter} {}
+  /// Readies memory that the atlas will soon write (`platform::Device::ReadyPages`) away from the game's thread,
+  /// holding the texture meanwhile.
+  using ReadyAhead = std::function<void(std::shared_ptr<const Texture>, std::span<std::uint8_t>)>;
+
+  GlyphAtlas(platform::Typesetter& typesetter, ReadyAhead readyAhead)
+      : typesetter{typesetter}, readyAhead{std::move(readyAhead)} {}
 
   /// Draws the glyph on first use. An entry belongs to the texture that is current when it is returned.
   Entry Find(platform::Typesetter::GlyphId glyph, int pixelsPerEm, float outlineEms);
@@ -44,10 +52,13 @@ class GlyphAtlas {
 
   Entry Draw(const Key& key);
   std::optional<Vec2i> Reserve(Vec2i size);
+  void ReadyToGrow(int usedRows);
   void StartAfresh();
 
   platform::Typesetter& typesetter;
+  ReadyAhead readyAhead;
   std::shared_ptr<Texture> texture;
+  int readiedRows = 0;
   std::vector<Shelf> shelves;
   std::map<Key, Entry> entries;
 };

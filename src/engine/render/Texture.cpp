@@ -199,6 +199,13 @@ void Texture::GrowTo(int height) {
   MarkChanged(0, height);
 }
 
+std::span<std::uint8_t> Texture::RoomToGrowTo(int height) {
+  const size_t used = picture.rgba.size();
+  const size_t needed = static_cast<size_t>(BytesPerPixel * picture.width) * std::max(height, 0);
+  if (needed <= used || needed > picture.rgba.capacity()) return {};
+  return {picture.rgba.data() + used, needed - used};
+}
+
 std::uint64_t Texture::NextRevision() {
   // Textures are made on the workers too.
   static std::atomic<std::uint64_t> last = 0;

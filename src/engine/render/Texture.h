@@ -81,6 +81,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void Paste(const platform::Picture& part, int x, int y);
   /// Adds transparent rows at the bottom.
   void GrowTo(int height);
+  /// The memory set aside that growing to `height` rows would begin to use; empty where none is. It is not yet the
+  /// picture's, and is only for the system to ready (`platform::Device::ReadyPages`).
+  std::span<std::uint8_t> RoomToGrowTo(int height);
 
   /// Names what the GPU draws of it, and changes with it. No two textures ever share one, so two drawings with the
   /// same revision draw the same pixels, even when one texture took the other's place in memory.

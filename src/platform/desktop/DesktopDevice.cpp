@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <nlohmann/json.hpp>
@@ -49,6 +51,17 @@ void DesktopDevice::ReturnFreeMemory() {
   // The C library gives back only the end of its heap by itself. The GL driver's work on new screens leaves freed
   // pages inside it, a few MiB over the first levels.
   malloc_trim(0);
+}
+
+void DesktopDevice::ReadyPages(std::span<std::uint8_t> memory) {
+  // Only the pages wholly inside: those at the ends may belong to other memory too.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory.data()) + page - 1) / page * page;
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(memory.data() + memory.size()) / page * page;
+  if (end <= begin) return;
+  // As a write would, but without writing: a page already there keeps what it holds. A kernel older than 5.14
+  // refuses the advice, and the writes then find the pages themselves.
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 }
 
 Typesetter& DesktopDevice::Typesetter() {

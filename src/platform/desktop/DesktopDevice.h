@@ -41,6 +41,7 @@ class DesktopDevice : public Device {
   std::vector<Gpu::Area> DrawSystemViews() final;
   void RunInBackground(std::function<void()> work) final;
   void ReturnFreeMemory() final;
+  void ReadyPages(std::span<std::uint8_t> memory) final;
   StandInAds& Ads() { return *ads; }
 
   const nlohmann::ordered_json& Settings() const final { return *settings; }
