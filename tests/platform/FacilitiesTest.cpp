@@ -135,7 +135,12 @@ TEST(DesktopDevice, ReadiesPagesWholeInsideWhatItIsGivenAndChangesNoByte) {
   // Page by page, as large pages would be found in a piece.
   madvise(mapped, Pages * page, MADV_NOHUGEPAGE);
   const std::span memory(static_cast<std::uint8_t*>(mapped), Pages * page);
-  memory[page + 7] = 42;
+  if (madvise(mapped, page, MADV_POPULATE_WRITE) != 0) {
+    munmap(mapped, memory.size());
+    GTEST_SKIP() << "This kernel readies no pages ahead";
+  }
+  madvise(mapped, page, MADV_DONTNEED);
+  memory[2 * page + 7] = 42;
   const auto resident = [&] {
     std::array<unsigned char, Pages> found{};
     EXPECT_EQ(mincore(mapped, memory.size(), found.data()), 0);
@@ -143,12 +148,12 @@ TEST(DesktopDevice, ReadiesPagesWholeInsideWhatItIsGivenAndChangesNoByte) {
     for (const unsigned char each : found) pages += (each & 1) ? '+' : '.';
     return pages;
   };
-  ASSERT_EQ(resident(), ".+......");
+  ASSERT_EQ(resident(), "..+.....");
 
   // From within the second page to within the seventh: the pages it only reaches into are left alone.
   device.ReadyPages(memory.subspan(page + 1, 5 * page));
-  EXPECT_EQ(resident(), ".+++++..");
-  EXPECT_EQ(memory[page + 7], 42);
+  EXPECT_EQ(resident(), "..++++..");
+  EXPECT_EQ(memory[2 * page + 7], 42);
   EXPECT_EQ(std::count(memory.begin(), memory.end(), 0), memory.size() - 1);
   munmap(mapped, memory.size());
 }

@@ -59,11 +59,12 @@ std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
 }
 
 // Growing writes the new rows, and the system must first find their pages: 7 ms for the 8 MiB of the last growth, in
-// the frame that draws a new screen's texts. Once half the rows are taken, the pages of the next growth are found on
-// another thread.
+// the frame that draws a new screen's texts. Once three quarters of the rows are taken, the pages of the next growth
+// are found on another thread; the atlas grows only when full, so earlier would be right after each growth, and would
+// hold memory that a sitting may never use.
 void GlyphAtlas::ReadyToGrow(int usedRows) {
   const int rows = texture->Height();
-  if (!readyAhead || 2 * usedRows < rows || readiedRows >= 2 * rows) return;
+  if (!readyAhead || 4 * usedRows < 3 * rows || readiedRows >= 2 * rows) return;
   readiedRows = 2 * rows;
   const std::span<std::uint8_t> room = texture->RoomToGrowTo(readiedRows);
   if (!room.empty()) readyAhead(texture, room);

@@ -200,8 +200,8 @@ void Texture::GrowTo(int height) {
 }
 
 std::span<std::uint8_t> Texture::RoomToGrowTo(int height) {
-  const size_t used = picture.rgba.size();
-  const size_t needed = static_cast<size_t>(BytesPerPixel * picture.width) * std::max(height, 0);
+  const std::size_t used = picture.rgba.size();
+  const std::size_t needed = static_cast<std::size_t>(BytesPerPixel * picture.width) * std::max(height, 0);
   if (needed <= used || needed > picture.rgba.capacity()) return {};
   return {picture.rgba.data() + used, needed - used};
 }

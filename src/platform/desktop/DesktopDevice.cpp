@@ -4,8 +4,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/Clock.h"
 #include "platform/desktop/AndroidClasses.h"
@@ -54,14 +57,20 @@ void DesktopDevice::ReturnFreeMemory() {
 }
 
 void DesktopDevice::ReadyPages(std::span<std::uint8_t> memory) {
+  // While the kernel finds pages for the advice, the process can map and unmap no memory: 8 MiB at once held the
+  // game's thread for up to 5 ms. A MiB at a time, with a pause between, holds it for well under one.
+  constexpr std::uintptr_t Step = 1 << 20;
+  constexpr auto Pause = std::chrono::microseconds{50};
   // Only the pages wholly inside: those at the ends may belong to other memory too.
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory.data()) + page - 1) / page * page;
   const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(memory.data() + memory.size()) / page * page;
-  if (end <= begin) return;
-  // As a write would, but without writing: a page already there keeps what it holds. A kernel older than 5.14
-  // refuses the advice, and the writes then find the pages themselves.
-  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  for (std::uintptr_t from = begin; from < end; from += Step) {
+    if (from != begin) std::this_thread::sleep_for(Pause);
+    // As a write would, but without writing: a page already there keeps what it holds. A kernel older than 5.14
+    // refuses the advice, and the writes then find the pages themselves.
+    if (madvise(reinterpret_cast<void*>(from), std::min(Step, end - from), MADV_POPULATE_WRITE) != 0) return;
+  }
 }
 
 Typesetter& DesktopDevice::Typesetter() {
