@@ -284,6 +284,12 @@ DrawList::Batch& DrawList::Started(const Item& item, Texture& texture, bool larg
 void DrawList::AddVertices(const Item& item, Texture& texture, size_t slot) {
   const Vec2 uvScale = 1.f / SizeOf(texture);
   const Color fade = Color::White().WithAlpha(item.tint.a);
+  const auto slotNumber = static_cast<float>(slot);
+  // Written field by field where they go: a vertex made whole and then copied was read back in one piece before its
+  // small parts had been stored, a stall on every vertex.
+  const size_t first = vertices.size();
+  vertices.resize(first + item.mesh.vertices.size());
+  Gpu::Vertex* out = vertices.data() + first;
   const Vertex* previous = nullptr;
   std::array<uint8_t, 4> color{};
   for (const Vertex& vertex : item.mesh.vertices) {
@@ -292,8 +298,13 @@ void DrawList::AddVertices(const Item& item, Texture& texture, size_t slot) {
     }
     previous = &vertex;
     const Vec2 position = item.toPixels.Point(vertex.position);
-    vertices.push_back(
-        {position.x, position.y, vertex.uv.x * uvScale.x, vertex.uv.y * uvScale.y, color, static_cast<float>(slot)});
+    out->x = position.x;
+    out->y = position.y;
+    out->u = vertex.uv.x * uvScale.x;
+    out->v = vertex.uv.y * uvScale.y;
+    out->color = color;
+    out->slot = slotNumber;
+    ++out;
   }
 }
 
@@ -376,7 +387,10 @@ Gpu::Area DrawList::AddPiece(uint64_t shared, size_t firstIndex, size_t endIndex
   for (size_t index = firstIndex; index < endIndex; ++index) look.Add(indices[index] - lowVertex);
   // The clip is left out of where it lies: a batch may draw it under another clip that cuts nothing more off.
   const Gpu::Area reached = Intersection(Touched({low, high - low}), target);
-  marks.push_back({look.Value(), reached});
+  // In place, for the reason the vertices are.
+  ScreenDamage::Mark& mark = marks.emplace_back();
+  mark.look = look.Value();
+  mark.area = reached;
   markedTextures.push_back(&texture);
   markedIndices.emplace_back(firstIndex, endIndex);
   return reached;

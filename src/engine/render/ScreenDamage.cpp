@@ -155,9 +155,11 @@ void ScreenDamage::Tile(const Area& screen, int tile) {
   const int columns = (screen.width + tile - 1) / tile, rows = (screen.height + tile - 1) / tile;
   grid.Reset(columns, rows);
   int firstRow = rows, endRow = 0;
+  // Tiles are powers of two, and the areas lie on the screen: shifts divide them, at a fraction of a division's cost.
+  const int shift = std::countr_zero(static_cast<unsigned>(tile));
   for (const Area& area : areas) {
-    const int top = area.y / tile, bottom = (area.y + area.height - 1) / tile;
-    grid.Mark(area.x / tile, top, (area.x + area.width - 1) / tile, bottom);
+    const int top = area.y >> shift, bottom = (area.y + area.height - 1) >> shift;
+    grid.Mark(area.x >> shift, top, (area.x + area.width - 1) >> shift, bottom);
     firstRow = std::min(firstRow, top), endRow = std::max(endRow, bottom + 1);
   }
   // Each row's runs of damaged tiles, each stretched down over the rows below that have the same run.
