@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "Support.h"
@@ -140,9 +141,7 @@ void ShrinkToFit(xmlNode* text) {
 }
 
 /// Rewrites what the art adds to SVG in terms that librsvg knows.
-std::string ToPlainSvg(const std::string& svg) {
-  const auto document = xml::Parse(svg);
-  xmlNode* root = xmlDocGetRootElement(document.get());
+std::string ToPlainSvg(xmlNode* root) {
   for (xmlNode* element : xml::Descendants(root)) {
     if (xml::Name(element) == "emoji") EmbedEmoji(element);
     if (xml::Attribute(element, "fit")) ShrinkToFit(element);
@@ -150,8 +149,23 @@ std::string ToPlainSvg(const std::string& svg) {
   return xml::Serialize(root);
 }
 
+bool HoldsText(xmlNode* root) {
+  return std::ranges::any_of(xml::Descendants(root), [](xmlNode* element) {
+    const std::string_view name = xml::Name(element);
+    return name == "text" || name == "emoji" || xml::Attribute(element, "fit");
+  });
+}
+
+// Pango and Cairo share the fonts' faces between threads without a lock: laying out text on two threads at once
+// crashed about one packing in twenty. Drawings with text are drawn one at a time.
+std::mutex textLock;
+
 Surface Paint(const Drawing& drawing) {
-  const std::string svg = ToPlainSvg(drawing.svg);
+  const auto document = xml::Parse(drawing.svg);
+  xmlNode* root = xmlDocGetRootElement(document.get());
+  std::unique_lock lock{textLock, std::defer_lock};
+  if (HoldsText(root)) lock.lock();
+  const std::string svg = ToPlainSvg(root);
   GError* error = nullptr;
   const Owned<RsvgHandle, g_object_unref> handle{
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)};
