@@ -57,8 +57,8 @@ void DesktopDevice::ReturnFreeMemory() {
 }
 
 void DesktopDevice::ReadyPages(std::span<std::uint8_t> memory) {
-  // While the kernel finds pages for the advice, the process can map and unmap no memory: 8 MiB at once held the
-  // game's thread for up to 5 ms. A MiB at a time, with a pause between, holds it for well under one.
+  // While the kernel finds pages for the advice, no other thread can map or unmap memory: 8 MiB at once kept such a
+  // call waiting for 3 to 6 ms. A MiB at a time, with a pause between, mostly keeps it under one.
   constexpr std::uintptr_t Step = 1 << 20;
   constexpr auto Pause = std::chrono::microseconds{50};
   // Only the pages wholly inside: those at the ends may belong to other memory too.
