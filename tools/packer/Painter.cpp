@@ -156,8 +156,8 @@ bool HoldsText(xmlNode* root) {
   });
 }
 
-// Pango and Cairo share the fonts' faces between threads without a lock: laying out text on two threads at once
-// crashed about one packing in twenty. Drawings with text are drawn one at a time.
+// Text laid out on two threads at once crashed the packer in Cairo's glyph extents, 4 packings in 48 run four at a
+// time: what Pango and Cairo share of the fonts is not safe for that. Drawings with text are drawn one at a time.
 std::mutex textLock;
 
 Surface Paint(const Drawing& drawing) {
