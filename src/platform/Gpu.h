@@ -57,6 +57,9 @@ class Gpu {
     std::string_view shader = "Default";
     int pass = 0;
     std::span<const Property> properties;
+    /// Whether each of its triangles shows its texture texel for pixel, each texel's centre on a pixel's: it is then
+    /// drawn from the nearest texel, which is all that a blend of four would give, for a quarter of the reading.
+    bool texelForPixel = false;
   };
 
   virtual ~Gpu() = default;

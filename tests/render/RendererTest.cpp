@@ -194,6 +194,8 @@ TEST_F(RendererTest, AWatchedRunShowsEachFrameThatDrewAndNoOther) {
 struct ScreenDraw {
   Area clip;
   std::array<uint8_t, 4> color;
+  std::size_t textures = 0;
+  bool texelForPixel = false;
 };
 
 /// Forwards to the GPU and notes where each picture of the screen is drawn, and its draw calls.
@@ -222,7 +224,10 @@ class RepaintWatch final : public platform::Gpu {
     gpu->SetGeometry(newVertices, newIndices);
   }
   void Draw(const Batch& batch) override {
-    if (onScreen && draws) draws->push_back({batch.clip, vertices.at(indices.at(batch.firstIndex)).color});
+    if (onScreen && draws) {
+      draws->push_back(
+          {batch.clip, vertices.at(indices.at(batch.firstIndex)).color, batch.textures.size(), batch.texelForPixel});
+    }
     gpu->Draw(batch);
   }
   std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override {
@@ -348,6 +353,80 @@ TEST_F(RendererTest, WhatAnOpaquePartOfAPictureHidesIsNotDrawnUnderIt) {
   for (const Vec2 rim : {Vec2{2.45f, 1}, Vec2{-0.45f, 1}, Vec2{1, 2.45f}, Vec2{1, -0.45f}}) {
     EXPECT_THAT(shot.At(rim), Is(Blue)) << rim.x << ", " << rim.y;
   }
+}
+
+TEST_F(RendererTest, APictureShownTexelForPixelIsDrawnFromItsNearestTexelsAndNoOtherIs) {
+  std::vector<Area> drawn;
+  std::vector<ScreenDraw> draws;
+  device.WrapGpu([&](auto gpu) { return std::make_unique<RepaintWatch>(std::move(gpu), drawn, &draws); });
+  // A checkerboard of red and blue texels, in which any blend of neighbours shows.
+  constexpr int Side = 96;
+  platform::Picture checkers{Side, Side, {}};
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      const bool red = (x + y) % 2 == 0;
+      checkers.rgba.insert(checkers.rgba.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+    }
+  }
+  const Sprite picture = Sprite::Create(Texture::FromPicture(checkers));
+  const float unit = 1 / Camera::PixelsPerUnit();
+  Node& node = Instantiate(Draft{}.With<SpriteRenderer>({.sprite = picture, .size = Vec2{Side * unit}}));
+
+  struct Case {
+    Vec2 pixel;  ///< Where its lower left corner lies.
+    float scale;
+    bool texelForPixel;
+  };
+  for (const auto& [pixel, scale, texelForPixel] : {Case{{100, 200}, 1, true}, Case{{100.5f, 200}, 1, false},
+                                                    Case{{100, 200.5f}, 1, false}, Case{{100, 200}, 1.5f, false}}) {
+    const Vec2 centre = pixel + Vec2(Side * scale / 2);
+    node.SetPosition(Camera::ScreenToWorld(centre));
+    node.SetScale(scale);
+    ASSERT_TRUE(engine.Frame(0.1));
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws.back().texelForPixel, texelForPixel) << pixel.x << ", " << pixel.y << " by " << scale;
+
+    // Drawn from the nearest texels, every pixel is red or blue; blended, some are both.
+    const platform::Picture shot = Renderer::Current().CaptureScreen();
+    int blended = 0;
+    for (size_t at = 0; at < shot.rgba.size(); at += 4) blended += shot.rgba[at] > 0 && shot.rgba[at + 2] > 0;
+    EXPECT_EQ(blended == 0, texelForPixel) << pixel.x << ", " << pixel.y << " by " << scale;
+  }
+}
+
+TEST_F(RendererTest, ALargeBatchDrawsFromItsTexturesInTurnWhereTheirOrderOnScreenAllows) {
+  std::vector<Area> drawn;
+  std::vector<ScreenDraw> draws;
+  device.WrapGpu([&](auto gpu) { return std::make_unique<RepaintWatch>(std::move(gpu), drawn, &draws); });
+  // Small squares spread over the screen share a draw call; each is drawn from a texture of its colour.
+  const Sprite red = Plain(Red), blue = Plain(Blue);
+  const auto square = [](const Sprite& sprite, Vec2 at) {
+    return Draft{}.At(at.x, at.y).With<SpriteRenderer>({.sprite = sprite, .size = Vec2{0.5f}});
+  };
+  const auto texturesDrawnFrom = [&] {
+    std::vector<std::size_t> textures;
+    for (const ScreenDraw& draw : draws) textures.push_back(draw.textures);
+    return textures;
+  };
+  Instantiate(square(red, {-2, -4}));
+  Instantiate(square(blue, {2, 3}));
+  // Over the blue square, after it: the blue ones are drawn first.
+  Instantiate(square(red, {2, 3.3f}));
+  ASSERT_TRUE(engine.Frame(0.1));
+  EXPECT_THAT(texturesDrawnFrom(), testing::ElementsAre(1, 1));
+  Snapshot shot;
+  EXPECT_THAT(shot.At({2, 3.15f}), Is(Red));
+  EXPECT_THAT(shot.At({2, 2.85f}), Is(Blue));
+  EXPECT_THAT(shot.At({-2, -4}), Is(Red));
+
+  // Blue over that red asks for the blue before it and after it: both are drawn from at once, in the order given.
+  Instantiate(square(blue, {2, 3.6f}));
+  ASSERT_TRUE(engine.Frame(0.1));
+  EXPECT_THAT(texturesDrawnFrom(), testing::ElementsAre(2));
+  shot = {};
+  EXPECT_THAT(shot.At({2, 3.7f}), Is(Blue));
+  EXPECT_THAT(shot.At({2, 3.2f}), Is(Red));
+  EXPECT_THAT(shot.At({2, 2.85f}), Is(Blue));
 }
 
 // A picture made anew, such as the blurred screen under each pop-up, often takes the memory of the one before it, and

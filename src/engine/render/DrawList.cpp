@@ -25,6 +25,11 @@ constexpr int SmallestCover = 1024;
 constexpr size_t MostPieces = 6;
 // Past so many, the solid parts known are forgotten.
 constexpr size_t MostSolidPartsKept = 4096;
+// The side of a cell, in pixels, in which pieces drawn from different textures are taken to meet.
+constexpr int MeetingCell = 32;
+// How far, in texels, a texture may lie from texel for pixel and still be drawn from its nearest texels: further than
+// the GPU's weights of a blend can tell.
+constexpr float TexelSlack = 1.f / 512;
 
 Gpu::Area ToArea(const Rect& rect) {
   const Vec2i low{RoundToInt(rect.min.x), RoundToInt(rect.min.y)};
@@ -488,9 +493,102 @@ void DrawList::Uncover(const Gpu::Area& area, size_t firstCover) {
   }
 }
 
-std::pair<size_t, size_t> DrawList::IndicesWithin(const Batch& batch, const Gpu::Area& area) const {
+bool DrawList::TexelForPixel(const Batch& batch) const {
+  std::array<Vec2, Gpu::TextureSlots> sizes{};
+  for (size_t slot = 0; slot < batch.textureCount; ++slot) {
+    sizes[slot] = Vec2(batch.textures[slot]->GpuSize());
+    if (sizes[slot].x == 0) return false;
+  }
+  // Texel for pixel, a texture coordinate in texels lies a whole number of texels from the position in pixels, the
+  // same number all over each triangle.
+  const auto offset = [&](uint32_t index) {
+    const Gpu::Vertex& vertex = vertices[index];
+    const Vec2 size = sizes[static_cast<size_t>(vertex.slot)];
+    return Vec2(vertex.u * size.x - vertex.x, vertex.v * size.y - vertex.y);
+  };
+  const auto near = [](Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) <= TexelSlack && std::abs(a.y - b.y) <= TexelSlack;
+  };
+  const size_t end = batch.firstIndex + batch.indexCount;
+  for (size_t corner = batch.firstIndex; corner + 2 < end; corner += 3) {
+    const Vec2 first = offset(indices[corner]);
+    if (!near(first, glm::round(first)) || !near(offset(indices[corner + 1]), first) ||
+        !near(offset(indices[corner + 2]), first)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void DrawList::DrawApart(Batch& batch) {
+  batch.runCount = 0;
+  // Which textures' pieces must come before which: an earlier piece that may meet a later one from another texture.
+  const int columns = (target.width + MeetingCell - 1) / MeetingCell;
+  const int rows = (target.height + MeetingCell - 1) / MeetingCell;
+  slotsMet.assign(static_cast<size_t>(columns) * rows, 0);
+  markSlots.resize(marks.size());
+  std::array<unsigned, Gpu::TextureSlots> before{};
+  for (size_t mark = batch.firstMark; mark < batch.endMark; ++mark) {
+    const auto slot = static_cast<uint8_t>(batch.SlotOf(*markedTextures[mark]));
+    markSlots[mark] = slot;
+    const Gpu::Area& area = marks[mark].area;
+    if (Size(area) == 0) continue;
+    unsigned met = 0;
+    const int right = std::min((area.x + area.width - 1) / MeetingCell, columns - 1);
+    const int bottom = std::min((area.y + area.height - 1) / MeetingCell, rows - 1);
+    for (int row = std::max(area.y / MeetingCell, 0); row <= bottom; ++row) {
+      for (int column = std::max(area.x / MeetingCell, 0); column <= right; ++column) {
+        uint8_t& cell = slotsMet[static_cast<size_t>(row) * columns + column];
+        met |= cell;
+        cell |= static_cast<uint8_t>(1u << slot);
+      }
+    }
+    for (size_t other = 0; other < batch.textureCount; ++other) {
+      if (other != slot && (met >> other & 1) != 0) before[other] |= 1u << slot;
+    }
+  }
+  // The textures in an order that keeps every such pair as it was, if there is one.
+  std::array<size_t, Gpu::TextureSlots> order{};
+  unsigned left = (1u << batch.textureCount) - 1;
+  for (size_t placed = 0; placed < batch.textureCount; ++placed) {
+    const auto free = [&](size_t slot) {
+      if ((left >> slot & 1) == 0) return false;
+      for (size_t other = 0; other < batch.textureCount; ++other) {
+        if ((left >> other & 1) != 0 && (before[other] >> slot & 1) != 0) return false;
+      }
+      return true;
+    };
+    size_t next = 0;
+    while (next < batch.textureCount && !free(next)) ++next;
+    if (next == batch.textureCount) return;
+    order[placed] = next;
+    left &= ~(1u << next);
+  }
+
+  reordered.clear();
+  for (size_t placed = 0; placed < batch.textureCount; ++placed) {
+    Run& run = batch.runs[batch.runCount++];
+    run.slot = order[placed];
+    run.firstIndex = batch.firstIndex + reordered.size();
+    for (size_t mark = batch.firstMark; mark < batch.endMark; ++mark) {
+      if (markSlots[mark] != run.slot) continue;
+      auto& [first, end] = markedIndices[mark];
+      const size_t moved = batch.firstIndex + reordered.size();
+      reordered.insert(reordered.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
+                       indices.begin() + static_cast<std::ptrdiff_t>(end));
+      end = moved + (end - first);
+      first = moved;
+    }
+    run.endIndex = batch.firstIndex + reordered.size();
+  }
+  // Every index of a batch is in one of its marks.
+  std::ranges::copy(reordered, indices.begin() + static_cast<std::ptrdiff_t>(batch.firstIndex));
+}
+
+std::pair<size_t, size_t> DrawList::IndicesWithin(const Batch& batch, const Gpu::Area& area, const Run& within) const {
   size_t first = std::numeric_limits<size_t>::max(), end = 0;
   for (size_t mark = batch.firstMark; mark < batch.endMark; ++mark) {
+    if (markedIndices[mark].first < within.firstIndex || markedIndices[mark].first >= within.endIndex) continue;
     if (Size(Intersection(marks[mark].area, area)) == 0) continue;
     first = std::min(first, markedIndices[mark].first);
     end = std::max(end, markedIndices[mark].second);
@@ -521,6 +619,15 @@ void DrawList::Prepare(GpuTextures& textures) {
     cover.hides = known->second;
   }
   std::erase_if(covers, [](const Cover& cover) { return Size(cover.hides) < SmallestCover; });
+  // Sampling is most of what a software driver spends on a pixel: the nearest texel is a quarter of a blend's, and it
+  // samples every texture of a batch for every pixel, so where a batch's textures can be drawn from in turn, they are.
+  // Only what is large repays the looking.
+  for (Batch& batch : batches) {
+    const bool large = static_cast<float>(Size(Intersection(batch.clip, batch.drawn))) >= largeArea;
+    batch.texelForPixel = large && !batch.material && batch.textures[0] != white.get() && TexelForPixel(batch);
+    batch.runCount = 0;
+    if (large && !batch.material && batch.textureCount > 1) DrawApart(batch);
+  }
   for (size_t index = 0; index < marks.size(); ++index) {
     Digest look;
     look.Add(marks[index].look);
@@ -538,6 +645,7 @@ void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
     // Colours alone draw from no texture: the white one changes nothing.
     const bool coloursAlone = !batch.material && batch.textureCount == 1 && batch.textures[0] == white.get();
     Gpu::Batch call{0, 0, {batch.ids.data(), coloursAlone ? 0 : batch.textureCount}, {}};
+    call.texelForPixel = batch.texelForPixel;
     if (batch.material) {
       properties.assign({{"_SpriteRect", batch.spriteRect}});
       for (const auto& [name, value] : batch.material->Properties()) properties.push_back({name, value});
@@ -553,12 +661,20 @@ void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
       if (Size(within) == 0) continue;
       Uncover(within, firstCover);
       for (const Gpu::Area& part : inSight) {
-        const auto [first, end] = IndicesWithin(batch, part);
-        if (first == end) continue;
-        call.firstIndex = first;
-        call.indexCount = end - first;
-        call.clip = part;
-        gpu.Draw(call);
+        const auto draw = [&](Gpu::Batch run, const Run& indices) {
+          const auto [first, end] = IndicesWithin(batch, part, indices);
+          if (first == end) return;
+          run.firstIndex = first;
+          run.indexCount = end - first;
+          run.clip = part;
+          gpu.Draw(run);
+        };
+        if (batch.runCount == 0) draw(call, {0, batch.firstIndex, batch.firstIndex + batch.indexCount});
+        for (const Run& run : std::span(batch.runs).first(batch.runCount)) {
+          Gpu::Batch alone = call;
+          alone.textures = {batch.ids.data() + run.slot, batch.textures[run.slot] == white.get() ? 0U : 1U};
+          draw(alone, run);
+        }
       }
     }
   }

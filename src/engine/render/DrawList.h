@@ -45,6 +45,13 @@ class DrawList {
   int BatchCount() const { return static_cast<int>(batches.size()); }
 
  private:
+  /// A run of a batch's indices that draws from one of its textures alone.
+  struct Run {
+    size_t slot = 0;
+    size_t firstIndex = 0;
+    size_t endIndex = 0;
+  };
+
   struct Batch {
     size_t firstIndex = 0;
     size_t indexCount = 0;
@@ -66,6 +73,12 @@ class DrawList {
     std::array<platform::Gpu::TextureId, platform::Gpu::TextureSlots> ids{};
     size_t textureCount = 0;
     size_t textureLimit = 0;
+    /// Once prepared, whether each of its triangles shows its texture texel for pixel.
+    bool texelForPixel = false;
+    /// Once prepared, the runs of its indices that are drawn in turn, each from one texture; none where its textures
+    /// are drawn from at once.
+    std::array<Run, platform::Gpu::TextureSlots> runs{};
+    size_t runCount = 0;
 
     size_t SlotOf(const Texture& texture) const;
   };
@@ -104,8 +117,15 @@ class DrawList {
                 const platform::Gpu::Area& clip);
   /// Splits the area into the parts that the covers from that one on leave in sight.
   void Uncover(const platform::Gpu::Area& area, size_t firstCover);
-  /// The run of the batch's indices that holds all its triangles that reach into the area; none if none does.
-  std::pair<size_t, size_t> IndicesWithin(const Batch& batch, const platform::Gpu::Area& area) const;
+  /// Whether each of the batch's triangles shows its texture at the detail the GPU has, texel for pixel, with each
+  /// texel's centre on a pixel's.
+  bool TexelForPixel(const Batch& batch) const;
+  /// Where the batch's textures can be put in an order in which every piece that may meet a later piece from another
+  /// texture comes first, orders its indices so, each texture's as they were, and notes the runs.
+  void DrawApart(Batch& batch);
+  /// The run of the batch's indices that holds all its triangles that reach into the area; none if none does. Only
+  /// those within the run given count.
+  std::pair<size_t, size_t> IndicesWithin(const Batch& batch, const platform::Gpu::Area& area, const Run& within) const;
 
   std::shared_ptr<Texture> white;
   float largeArea = 0;
@@ -124,6 +144,10 @@ class DrawList {
   std::unordered_map<uint64_t, platform::Gpu::Area> solidParts;
   /// The parts of an area that are left to draw.
   std::vector<platform::Gpu::Area> inSight, pieces;
+  /// Which of a batch's textures each cell of the screen has had pieces drawn from, a bit each.
+  std::vector<uint8_t> slotsMet;
+  std::vector<uint8_t> markSlots;
+  std::vector<uint32_t> reordered;
   /// In the order of their batches; once prepared, only those whose textures are opaque where they sample.
   std::vector<Cover> covers;
 };

@@ -5,7 +5,7 @@ namespace radever {
 GpuTextures::~GpuTextures() {
   for (const auto& [texture, copy] : copies) {
     gpu.DestroyTexture(copy.id);
-    if (const auto living = texture.lock()) living->gpuHalvings = Texture::NotOnGpu;
+    if (const auto living = texture.lock()) living->LeftGpu();
   }
 }
 
@@ -38,7 +38,7 @@ void GpuTextures::FreeIdle() {
     const bool idle = texture && texture->source && !entry.second.drawn;
     if (idle) {
       gpu.DestroyTexture(entry.second.id);
-      texture->gpuHalvings = Texture::NotOnGpu;
+      texture->LeftGpu();
     }
     return idle;
   });
@@ -96,6 +96,7 @@ void GpuTextures::Replace(Copy& copy, Texture& texture, std::span<const platform
   if (copy.id != platform::Gpu::TextureId::None) gpu.DestroyTexture(copy.id);
   copy.id = gpu.CreateTexture(levels);
   copy.height = levels.front().height;
+  texture.gpuSize = {levels.front().width, levels.front().height};
   texture.solid = std::move(solid);
 }
 

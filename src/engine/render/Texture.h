@@ -92,6 +92,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void MarkDrawnInto() { Revise(); }
   /// Of what the GPU holds of it; nothing is solid in what changes in parts or only the GPU draws.
   const SolidBlocks& Solid() const { return solid; }
+  /// The size of the GPU's copy, at the detail it has; none until it has one.
+  Vec2i GpuSize() const { return gpuSize; }
 
  private:
   friend class GpuTextures;
@@ -106,6 +108,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Reading TakeLevels(int halvings);
   bool HasRead(int halvings) const;
   void MarkChanged(int firstRow, int endRow);
+  void LeftGpu() {
+    gpuHalvings = NotOnGpu;
+    gpuSize = {0, 0};
+  }
 
   Source source;
   std::future<Reading> pending;
@@ -114,6 +120,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   platform::Picture picture;
   bool mipmaps = true;
   int gpuHalvings = NotOnGpu;
+  Vec2i gpuSize{0, 0};
   int firstChangedRow = 0;
   int endChangedRow = 0;
   SolidBlocks solid;

@@ -95,6 +95,7 @@ void FlipRows(std::vector<std::uint8_t>& pixels, int width, int height) {
 GlGpu::~GlGpu() {
   if (!Created()) return;
   for (const auto& [variant, program] : programs) glDeleteProgram(program.name);
+  glDeleteSamplers(1, &nearestSampler);
   glDeleteFramebuffers(1, &framebuffer);
   glDeleteFramebuffers(1, &screenFramebuffer);
   glDeleteTextures(1, &screenPicture);
@@ -189,6 +190,11 @@ void GlGpu::Draw(const Batch& batch) {
     glActiveTexture(unit++);
     glBindTexture(GL_TEXTURE_2D, Name(texture));
   }
+  const std::size_t nearest = batch.texelForPixel ? batch.textures.size() : 0;
+  for (std::size_t unit = nearest; unit < nearestUnits; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
+  for (std::size_t unit = nearestUnits; unit < nearest; ++unit)
+    glBindSampler(static_cast<GLuint>(unit), nearestSampler);
+  nearestUnits = nearest;
 
   // GL counts the screen's rows from the bottom. A texture is drawn upside down, which puts its top row first.
   const bool onScreen = target == TextureId::None;
@@ -219,6 +225,13 @@ std::vector<std::uint8_t> GlGpu::ReadPixels(TextureId source, int width, int hei
 
 void GlGpu::CreateBuffers() {
   glGenFramebuffers(1, &framebuffer);
+  glGenSamplers(1, &nearestSampler);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glSamplerParameteri(nearestSampler, filter, GL_NEAREST);
+  }
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glSamplerParameteri(nearestSampler, wrap, GL_CLAMP_TO_EDGE);
+  }
   const auto attribute = [](GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));

@@ -58,6 +58,9 @@ class GlGpu final : public Gpu {
   };
   std::array<Stream, 3> streams;
   std::size_t nextStream = 0;
+  /// Samples the nearest texel of the textures bound to the units below `nearestUnits`; the others blend.
+  unsigned nearestSampler = 0;
+  std::size_t nearestUnits = 0;
   unsigned framebuffer = 0;
   bool windowKeepsPictures;
   /// Where the window does not, the screen's picture, kept from frame to frame so that only what changed need be
