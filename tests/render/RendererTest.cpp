@@ -364,8 +364,8 @@ TEST_F(RendererTest, APictureShownTexelForPixelIsDrawnFromItsNearestTexelsAndNoO
   platform::Picture checkers{Side, Side, {}};
   for (int y = 0; y < Side; ++y) {
     for (int x = 0; x < Side; ++x) {
-      const bool red = (x + y) % 2 == 0;
-      checkers.rgba.insert(checkers.rgba.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+      const uint8_t red = (x + y) % 2 == 0 ? 255 : 0;
+      checkers.rgba.insert(checkers.rgba.end(), {red, 0, static_cast<uint8_t>(255 - red), 255});
     }
   }
   const Sprite picture = Sprite::Create(Texture::FromPicture(checkers));
