@@ -359,18 +359,27 @@ TEST_F(RendererTest, APictureShownTexelForPixelIsDrawnFromItsNearestTexelsAndNoO
   std::vector<Area> drawn;
   std::vector<ScreenDraw> draws;
   device.WrapGpu([&](auto gpu) { return std::make_unique<RepaintWatch>(std::move(gpu), drawn, &draws); });
-  // A checkerboard of red and blue texels, in which any blend of neighbours shows.
+  // A checkerboard of red and blue squares, in which any blend of neighbours shows.
   constexpr int Side = 96;
-  platform::Picture checkers{Side, Side, {}};
-  for (int y = 0; y < Side; ++y) {
-    for (int x = 0; x < Side; ++x) {
-      const uint8_t red = (x + y) % 2 == 0 ? 255 : 0;
-      checkers.rgba.insert(checkers.rgba.end(), {red, 0, static_cast<uint8_t>(255 - red), 255});
+  const auto checkers = [](int square) {
+    platform::Picture picture{Side * square, Side * square, {}};
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const uint8_t red = (x / square + y / square) % 2 == 0 ? 255 : 0;
+        picture.rgba.insert(picture.rgba.end(), {red, 0, static_cast<uint8_t>(255 - red), 255});
+      }
     }
-  }
-  const Sprite picture = Sprite::Create(Texture::FromPicture(checkers));
+    return picture;
+  };
   const float unit = 1 / Camera::PixelsPerUnit();
-  Node& node = Instantiate(Draft{}.With<SpriteRenderer>({.sprite = picture, .size = Vec2{Side * unit}}));
+  Node& node = Instantiate(Draft{}.With<SpriteRenderer>(
+      {.sprite = Sprite::Create(Texture::FromPicture(checkers(1))), .size = Vec2{Side * unit}}));
+  const auto blendedPixels = [] {
+    const platform::Picture shot = Renderer::Current().CaptureScreen();
+    int blended = 0;
+    for (size_t at = 0; at < shot.rgba.size(); at += 4) blended += shot.rgba[at] > 0 && shot.rgba[at + 2] > 0;
+    return blended;
+  };
 
   struct Case {
     Vec2 pixel;  ///< Where its lower left corner lies.
@@ -387,11 +396,17 @@ TEST_F(RendererTest, APictureShownTexelForPixelIsDrawnFromItsNearestTexelsAndNoO
     EXPECT_EQ(draws.back().texelForPixel, texelForPixel) << pixel.x << ", " << pixel.y << " by " << scale;
 
     // Drawn from the nearest texels, every pixel is red or blue; blended, some are both.
-    const platform::Picture shot = Renderer::Current().CaptureScreen();
-    int blended = 0;
-    for (size_t at = 0; at < shot.rgba.size(); at += 4) blended += shot.rgba[at] > 0 && shot.rgba[at + 2] > 0;
-    EXPECT_EQ(blended == 0, texelForPixel) << pixel.x << ", " << pixel.y << " by " << scale;
+    EXPECT_EQ(blendedPixels() == 0, texelForPixel) << pixel.x << ", " << pixel.y << " by " << scale;
   }
+
+  // A page read from its source goes to the GPU at the detail that this small screen shows, a quarter of its sides:
+  // drawn at that size, it is texel for pixel.
+  node.SetScale(1);
+  node.SetPosition(Camera::ScreenToWorld(Vec2{100, 200} + Vec2(Side / 2)));
+  node.Require<SpriteRenderer>().SetSprite(Sprite::Create(Texture::FromSource([&checkers] { return checkers(4); })));
+  ASSERT_TRUE(engine.Frame(0.1));
+  EXPECT_TRUE(draws.back().texelForPixel);
+  EXPECT_EQ(blendedPixels(), 0);
 }
 
 TEST_F(RendererTest, ALargeBatchDrawsFromItsTexturesInTurnWhereTheirOrderOnScreenAllows) {

@@ -27,9 +27,9 @@ constexpr size_t MostPieces = 6;
 constexpr size_t MostSolidPartsKept = 4096;
 // The side of a cell, in pixels, in which pieces drawn from different textures are taken to meet.
 constexpr int MeetingCell = 32;
-// How far, in texels, a texture may lie from texel for pixel and still be drawn from its nearest texels: further than
-// the GPU's weights of a blend can tell.
-constexpr float TexelSlack = 1.f / 512;
+// How far, in texels, a texture may lie from texel for pixel and still be drawn from its nearest texels: well within a
+// step of the GPU's weights of a blend, and well beyond the rounding of positions on a screen.
+constexpr float TexelSlack = 1.f / 1024;
 
 Gpu::Area ToArea(const Rect& rect) {
   const Vec2i low{RoundToInt(rect.min.x), RoundToInt(rect.min.y)};
@@ -511,16 +511,17 @@ bool DrawList::TexelForPixel(const Batch& batch) const {
   };
   const size_t end = batch.firstIndex + batch.indexCount;
   for (size_t corner = batch.firstIndex; corner + 2 < end; corner += 3) {
-    const Vec2 first = offset(indices[corner]);
-    if (!near(first, glm::round(first)) || !near(offset(indices[corner + 1]), first) ||
-        !near(offset(indices[corner + 2]), first)) {
-      return false;
+    // Any filter gives the white texture's one texel.
+    if (batch.textures[static_cast<size_t>(vertices[indices[corner]].slot)] == white.get()) continue;
+    const Vec2 whole = glm::round(offset(indices[corner]));
+    for (size_t other = corner; other < corner + 3; ++other) {
+      if (!near(offset(indices[other]), whole)) return false;
     }
   }
   return true;
 }
 
-void DrawList::DrawApart(Batch& batch) {
+void DrawList::GroupByTexture(Batch& batch) {
   batch.runCount = 0;
   // Which textures' pieces must come before which: an earlier piece that may meet a later one from another texture.
   const int columns = (target.width + MeetingCell - 1) / MeetingCell;
@@ -551,7 +552,7 @@ void DrawList::DrawApart(Batch& batch) {
   std::array<size_t, Gpu::TextureSlots> order{};
   unsigned left = (1u << batch.textureCount) - 1;
   for (size_t placed = 0; placed < batch.textureCount; ++placed) {
-    const auto free = [&](size_t slot) {
+    const auto unblocked = [&](size_t slot) {
       if ((left >> slot & 1) == 0) return false;
       for (size_t other = 0; other < batch.textureCount; ++other) {
         if ((left >> other & 1) != 0 && (before[other] >> slot & 1) != 0) return false;
@@ -559,7 +560,7 @@ void DrawList::DrawApart(Batch& batch) {
       return true;
     };
     size_t next = 0;
-    while (next < batch.textureCount && !free(next)) ++next;
+    while (next < batch.textureCount && !unblocked(next)) ++next;
     if (next == batch.textureCount) return;
     order[placed] = next;
     left &= ~(1u << next);
@@ -619,15 +620,6 @@ void DrawList::Prepare(GpuTextures& textures) {
     cover.hides = known->second;
   }
   std::erase_if(covers, [](const Cover& cover) { return Size(cover.hides) < SmallestCover; });
-  // Sampling is most of what a software driver spends on a pixel: the nearest texel is a quarter of a blend's, and it
-  // samples every texture of a batch for every pixel, so where a batch's textures can be drawn from in turn, they are.
-  // Only what is large repays the looking.
-  for (Batch& batch : batches) {
-    const bool large = static_cast<float>(Size(Intersection(batch.clip, batch.drawn))) >= largeArea;
-    batch.texelForPixel = large && !batch.material && batch.textures[0] != white.get() && TexelForPixel(batch);
-    batch.runCount = 0;
-    if (large && !batch.material && batch.textureCount > 1) DrawApart(batch);
-  }
   for (size_t index = 0; index < marks.size(); ++index) {
     Digest look;
     look.Add(marks[index].look);
@@ -637,6 +629,15 @@ void DrawList::Prepare(GpuTextures& textures) {
 }
 
 void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
+  // Sampling is most of what a software driver spends on a pixel: the nearest texel is a quarter of a blend's, and it
+  // samples every texture of a batch for every pixel, so where a batch's textures can be drawn from in turn, they are.
+  // Only what is large repays the looking.
+  for (Batch& batch : batches) {
+    const bool large = static_cast<float>(Size(Intersection(batch.clip, batch.drawn))) >= largeArea;
+    batch.texelForPixel = large && !batch.material && TexelForPixel(batch);
+    batch.runCount = 0;
+    if (large && !batch.material && batch.textureCount > 1) GroupByTexture(batch);
+  }
   gpu.SetGeometry(vertices, indices);
   size_t firstCover = 0;
   for (size_t number = 0; number < batches.size(); ++number) {
@@ -661,15 +662,17 @@ void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
       if (Size(within) == 0) continue;
       Uncover(within, firstCover);
       for (const Gpu::Area& part : inSight) {
-        const auto draw = [&](Gpu::Batch run, const Run& indices) {
-          const auto [first, end] = IndicesWithin(batch, part, indices);
+        const auto draw = [&](Gpu::Batch command, const Run& run) {
+          const auto [first, end] = IndicesWithin(batch, part, run);
           if (first == end) return;
-          run.firstIndex = first;
-          run.indexCount = end - first;
-          run.clip = part;
-          gpu.Draw(run);
+          command.firstIndex = first;
+          command.indexCount = end - first;
+          command.clip = part;
+          gpu.Draw(command);
         };
-        if (batch.runCount == 0) draw(call, {0, batch.firstIndex, batch.firstIndex + batch.indexCount});
+        if (batch.runCount == 0) {
+          draw(call, {.firstIndex = batch.firstIndex, .endIndex = batch.firstIndex + batch.indexCount});
+        }
         for (const Run& run : std::span(batch.runs).first(batch.runCount)) {
           Gpu::Batch alone = call;
           alone.textures = {batch.ids.data() + run.slot, batch.textures[run.slot] == white.get() ? 0U : 1U};

@@ -73,9 +73,9 @@ class DrawList {
     std::array<platform::Gpu::TextureId, platform::Gpu::TextureSlots> ids{};
     size_t textureCount = 0;
     size_t textureLimit = 0;
-    /// Once prepared, whether each of its triangles shows its texture texel for pixel.
+    /// Once submitted, whether each of its triangles shows its texture texel for pixel.
     bool texelForPixel = false;
-    /// Once prepared, the runs of its indices that are drawn in turn, each from one texture; none where its textures
+    /// Once submitted, the runs of its indices that are drawn in turn, each from one texture; none where its textures
     /// are drawn from at once.
     std::array<Run, platform::Gpu::TextureSlots> runs{};
     size_t runCount = 0;
@@ -122,7 +122,7 @@ class DrawList {
   bool TexelForPixel(const Batch& batch) const;
   /// Where the batch's textures can be put in an order in which every piece that may meet a later piece from another
   /// texture comes first, orders its indices so, each texture's as they were, and notes the runs.
-  void DrawApart(Batch& batch);
+  void GroupByTexture(Batch& batch);
   /// The run of the batch's indices that holds all its triangles that reach into the area; none if none does. Only
   /// those within the run given count.
   std::pair<size_t, size_t> IndicesWithin(const Batch& batch, const platform::Gpu::Area& area, const Run& within) const;
@@ -146,7 +146,9 @@ class DrawList {
   std::vector<platform::Gpu::Area> inSight, pieces;
   /// Which of a batch's textures each cell of the screen has had pieces drawn from, a bit each.
   std::vector<uint8_t> slotsMet;
+  /// The slot of each mark of the batch being grouped.
   std::vector<uint8_t> markSlots;
+  /// The batch's indices as they are being grouped.
   std::vector<uint32_t> reordered;
   /// In the order of their batches; once prepared, only those whose textures are opaque where they sample.
   std::vector<Cover> covers;

@@ -5,7 +5,7 @@ namespace radever {
 GpuTextures::~GpuTextures() {
   for (const auto& [texture, copy] : copies) {
     gpu.DestroyTexture(copy.id);
-    if (const auto living = texture.lock()) living->LeftGpu();
+    if (const auto living = texture.lock()) living->ForgetGpuCopy();
   }
 }
 
@@ -38,7 +38,7 @@ void GpuTextures::FreeIdle() {
     const bool idle = texture && texture->source && !entry.second.drawn;
     if (idle) {
       gpu.DestroyTexture(entry.second.id);
-      texture->LeftGpu();
+      texture->ForgetGpuCopy();
     }
     return idle;
   });

@@ -108,7 +108,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Reading TakeLevels(int halvings);
   bool HasRead(int halvings) const;
   void MarkChanged(int firstRow, int endRow);
-  void LeftGpu() {
+  void ForgetGpuCopy() {
     gpuHalvings = NotOnGpu;
     gpuSize = {0, 0};
   }

@@ -191,9 +191,12 @@ void GlGpu::Draw(const Batch& batch) {
     glBindTexture(GL_TEXTURE_2D, Name(texture));
   }
   const std::size_t nearest = batch.texelForPixel ? batch.textures.size() : 0;
-  for (std::size_t unit = nearest; unit < nearestUnits; ++unit) glBindSampler(static_cast<GLuint>(unit), 0);
-  for (std::size_t unit = nearestUnits; unit < nearest; ++unit)
+  for (std::size_t unit = nearest; unit < nearestUnits; ++unit) {
+    glBindSampler(static_cast<GLuint>(unit), 0);
+  }
+  for (std::size_t unit = nearestUnits; unit < nearest; ++unit) {
     glBindSampler(static_cast<GLuint>(unit), nearestSampler);
+  }
   nearestUnits = nearest;
 
   // GL counts the screen's rows from the bottom. A texture is drawn upside down, which puts its top row first.
