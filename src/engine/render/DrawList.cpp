@@ -632,8 +632,12 @@ void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
   // Sampling is most of what a software driver spends on a pixel: the nearest texel is a quarter of a blend's, and it
   // samples every texture of a batch for every pixel, so where a batch's textures can be drawn from in turn, they are.
   // Only what is large repays the looking.
+  // Only what this picture draws again.
   for (Batch& batch : batches) {
-    const bool large = static_cast<float>(Size(Intersection(batch.clip, batch.drawn))) >= largeArea;
+    const Gpu::Area scissor = Intersection(batch.clip, batch.drawn);
+    const bool large =
+        static_cast<float>(Size(scissor)) >= largeArea &&
+        std::ranges::any_of(areas, [&](const Gpu::Area& area) { return Size(Intersection(scissor, area)) > 0; });
     batch.texelForPixel = large && !batch.material && TexelForPixel(batch);
     batch.runCount = 0;
     if (large && !batch.material && batch.textureCount > 1) GroupByTexture(batch);
