@@ -10,6 +10,10 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "engine/render/Mipmaps.h"
+#include "platform/desktop/SdlPictures.h"
 
 namespace radever {
 namespace {
@@ -36,9 +40,9 @@ class PackerTest : public testing::Test {
     return {std::istreambuf_iterator<char>{stream}, {}};
   }
 
-  bool Pack() const {
-    const auto command =
-        fmt::format("'{0}' '{1}/in' '{1}/out' '{2}' 2>'{1}/errors'", RADEVER_PACKER, root.c_str(), RADEVER_ART);
+  bool Pack(std::string_view flags = "") const {
+    const auto command = fmt::format("'{0}' {3} '{1}/in' '{1}/out' '{2}' 2>'{1}/errors'", RADEVER_PACKER, root.c_str(),
+                                     RADEVER_ART, flags);
     return std::system(command.c_str()) == 0;
   }
 
@@ -130,6 +134,42 @@ TEST_F(PackerTest, RedrawsOnlyThePagesThatChanged) {
   EXPECT_EQ(Pixel("changed", 5, 5), 0xFF0000FF);
   EXPECT_FALSE(fs::exists(oldPage));
   EXPECT_TRUE(fs::last_write_time(PageOf("kept")) == drawnAt);
+}
+
+TEST_F(PackerTest, WritesEachPagesFirstMipmapBesideItAsTheGameWouldMakeIt) {
+  // Soft edges and colours under every alpha on one page; an opaque picture, whose files drop the alpha, on another.
+  Write("art/a/soft.svg", R"(<svg viewBox="0 0 10 10" density="7"><rect width="3" height="10" fill="#e52"/>
+    <circle cx="5" cy="5" r="4.3" fill="#3c8" fill-opacity="0.6"/></svg>)");
+  Write("art/b/lake.svg", R"(<svg viewBox="0 0 33 17" density="3"><rect width="33" height="17" fill="#147"/>
+    <circle cx="16" cy="8" r="6" fill="#fd3"/></svg>)");
+  ASSERT_TRUE(Pack("--half-pages")) << Read("errors");
+
+  const platform::SdlPictures pictures;
+  const auto pages = Catalogue()["pages"];
+  ASSERT_EQ(pages.size(), 2U);
+  int softPixels = 0;
+  for (const auto& entry : pages) {
+    const std::string page = entry.get<std::string>();
+    platform::Picture full = pictures.Decode(Read("out/" + page));
+    for (std::size_t alpha = 3; alpha < full.rgba.size(); alpha += 4) softPixels += full.rgba[alpha] % 255 != 0;
+    PremultiplyAlpha(full.rgba);
+    const platform::Picture expected = Halve(full), half = pictures.Decode(Read("out/" + HalfPageFile(page)));
+    EXPECT_EQ(std::tie(half.width, half.height), std::tie(expected.width, expected.height)) << page;
+    EXPECT_TRUE(half.rgba == expected.rgba) << page << " holds other pixels than the game would make of it";
+  }
+  EXPECT_GT(softPixels, 100) << "the alpha between none and whole is covered";
+
+  const fs::path oldHalf = root / "out" / HalfPageFile(PageOf("soft").lexically_relative(root / "out").string());
+  Write("art/a/soft.svg", Square("blue"));
+  ASSERT_TRUE(Pack("--half-pages"));
+  EXPECT_FALSE(fs::exists(oldHalf)) << "a half goes with its page";
+  EXPECT_TRUE(fs::exists(root / "out" / HalfPageFile(PageOf("soft").lexically_relative(root / "out").string())));
+
+  fs::remove_all(root / "out");
+  ASSERT_TRUE(Pack());
+  for (const auto& file : fs::directory_iterator{root / "out/atlases"}) {
+    EXPECT_FALSE(file.path().string().ends_with(".half.png")) << "only where they are asked for";
+  }
 }
 
 TEST_F(PackerTest, AFaultySourceFailsTheBuildAndIsNamed) {

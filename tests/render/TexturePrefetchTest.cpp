@@ -3,6 +3,7 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Failures.h"
+#include "engine/render/Mipmaps.h"
 #include "render/RenderTest.h"
 
 namespace radever {
@@ -148,6 +149,63 @@ TEST_F(PrefetchTest, AScreenGetsPagesAtTheDetailItCanShowAndDrawsTheOldCopyUntil
   // The shaders sharpen their pick of a mipmap, so at 0.6 of the reference the GPU still draws from the page itself.
   device.Window().Resize({648, 1152});
   EXPECT_THAT(Snapshot{}.At(firstColumn), Is(Color::Black()));
+}
+
+TEST_F(PrefetchTest, APageWithItsFirstMipmapApartIsReadFromThatAtAHalvingOrMoreAndDrawnTheSame) {
+  // Colours under every sort of alpha, so that the half holds what premultiplying and averaging make of them.
+  const auto page = [] {
+    platform::Picture soft{16, 16, {}};
+    for (int i = 0; i < 16 * 16; ++i) {
+      soft.rgba.insert(soft.rgba.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                                         static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13)});
+    }
+    return soft;
+  };
+  std::atomic<int> wholeReads = 0, halfReads = 0;
+  const auto split = Texture::FromSource(
+      [&] {
+        ++wholeReads;
+        return page();
+      },
+      16, 16,
+      [&] {
+        ++halfReads;
+        platform::Picture first = page();
+        PremultiplyAlpha(first.rgba);
+        return Halve(first);
+      });
+  struct Case {
+    Vec2i screen;
+    int halfReads, wholeReads;
+  };
+  const std::array cases{Case{Screen, 1, 0}, Case{{540, 960}, 2, 0}, Case{{1080, 1920}, 2, 1}};
+  // The screen at each size, with the texture drawn large and small, so that every level of its mipmaps shows.
+  const auto screens = [this, &cases](const std::shared_ptr<Texture>& texture, auto&& check) {
+    device.Window().Resize(Screen);
+    Node& node = Instantiate(Draft{}.Children({
+        Draft{}.At(-1, 0).With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{3}}),
+        Draft{}.At(1.5f, 1).With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{0.3f}}),
+    }));
+    std::vector<std::vector<std::uint8_t>> drawn;
+    for (const Case& at : cases) {
+      device.Window().Resize(at.screen);
+      // The first picture at a new size starts reading the page at its detail, and the next frame draws that.
+      Renderer::Current().DrawScreen();
+      Frames(1);
+      drawn.push_back(Snapshot{}.picture.rgba);
+      check(at);
+    }
+    node.SetActive(false);
+    return drawn;
+  };
+  const auto withHalf = screens(split, [&](const Case& at) {
+    EXPECT_EQ(halfReads, at.halfReads) << at.screen.x << " wide";
+    EXPECT_EQ(wholeReads, at.wholeReads) << at.screen.x << " wide";
+  });
+  const auto withoutHalf = screens(Texture::FromSource(page, 16, 16), [](const Case&) {});
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_TRUE(withHalf[i] == withoutHalf[i]) << cases[i].screen.x << " wide";
+  }
 }
 
 TEST_F(PrefetchTest, APageThatCannotBeReadAgainAtAnotherDetailIsDrawnAsItWas) {

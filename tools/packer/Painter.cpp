@@ -12,6 +12,7 @@
 
 #include "Support.h"
 #include "Xml.h"
+#include "engine/render/Mipmaps.h"
 
 namespace radever::packer {
 namespace {
@@ -73,12 +74,9 @@ bool WriteRows(png_structp png, png_infop info, int width, int height, bool opaq
 }
 
 /// Rows go unfiltered. The art's flat colour compresses as well without filters, or better, and a page then decodes in
-/// half the time: the splash's first picture waits for its backdrop to be decoded.
-std::string EncodePng(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  const bool opaque = IsOpaque(surface);
-  std::vector<png_byte> bytes = RowBytes(surface, opaque);
+/// half the time: the splash's first picture waits for its backdrop to be decoded. The bytes are RGB when opaque, and
+/// RGBA otherwise.
+std::string EncodePng(std::vector<png_byte> bytes, int width, int height, bool opaque) {
   std::vector<png_bytep> rows(height);
   for (int y = 0; y < height; ++y) rows[y] = bytes.data() + static_cast<std::ptrdiff_t>(y) * width * (opaque ? 3 : 4);
 
@@ -97,6 +95,39 @@ std::string EncodePng(cairo_surface_t* surface) {
   png_destroy_write_struct(&writer, &info);
   if (!written) throw std::runtime_error{"the PNG could not be written"};
   return png;
+}
+
+std::string EncodePng(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const bool opaque = IsOpaque(surface);
+  return EncodePng(RowBytes(surface, opaque), cairo_image_surface_get_width(surface),
+                   cairo_image_surface_get_height(surface), opaque);
+}
+
+/// The page's first mipmap as the game makes it from the page's file (`HalfPageFile`): the file's pixels with straight
+/// alpha, premultiplied and halved. It keeps its alpha premultiplied, and drops it where the page is opaque.
+std::string EncodeHalfPng(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const bool opaque = IsOpaque(surface);
+  const std::vector<png_byte> stored = RowBytes(surface, opaque);
+  platform::Picture page{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
+  if (opaque) {
+    page.rgba.reserve(stored.size() / 3 * 4);
+    for (std::size_t at = 0; at < stored.size(); at += 3) {
+      page.rgba.insert(page.rgba.end(), {stored[at], stored[at + 1], stored[at + 2], 255});
+    }
+  } else {
+    page.rgba.assign(stored.begin(), stored.end());
+  }
+  PremultiplyAlpha(page.rgba);
+  platform::Picture half = Halve(page);
+  if (!opaque) return EncodePng(std::move(half.rgba), half.width, half.height, false);
+  std::vector<png_byte> rgb;
+  rgb.reserve(half.rgba.size() / 4 * 3);
+  for (std::size_t at = 0; at < half.rgba.size(); at += 4) {
+    rgb.insert(rgb.end(), {half.rgba[at], half.rgba[at + 1], half.rgba[at + 2]});
+  }
+  return EncodePng(std::move(rgb), half.width, half.height, true);
 }
 
 Layout LayOutText(const std::string& text, const std::string& font, double size) {
@@ -179,7 +210,7 @@ Surface Paint(const Drawing& drawing) {
 
 }  // namespace
 
-void PaintPage(const Page& page, const std::filesystem::path& file) {
+void PaintPage(const Page& page, const std::filesystem::path& file, bool withHalf) {
   const Surface surface = NewSurface(page.width, page.height);
   const Context context{cairo_create(surface.get())};
   for (const Placement& place : page.placements) {
@@ -192,6 +223,7 @@ void PaintPage(const Page& page, const std::filesystem::path& file) {
     cairo_fill(context.get());
   }
   WriteFile(file, EncodePng(surface.get()));
+  if (withHalf) WriteFile(file.parent_path() / HalfPageFile(file.filename().string()), EncodeHalfPng(surface.get()));
 }
 
 }  // namespace radever::packer

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 #include "engine/core/Failures.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/task/Wait.h"
@@ -45,18 +47,24 @@ Catalogue& Catalogue::Current() { return Engine::Current().Catalogue(); }
 
 void Catalogue::Initialize() {
   if (std::exchange(initialized, true)) return;
-  for (const std::string& file : device.Files().ListAssets("")) {
+  std::unordered_set<std::string> files;
+  for (std::string& file : device.Files().ListAssets("")) {
     const std::filesystem::path path{file};
     if (const auto type = TypeOfFile(path)) {
       pathsByName.try_emplace({*type, path.filename().string()}, file);
       pathsByName.try_emplace({*type, path.stem().string()}, file);
     }
+    files.insert(std::move(file));
   }
-  Failures::Guard(SpriteAtlas::IndexFile, [this] {
+  Failures::Guard(SpriteAtlas::IndexFile, [this, &files] {
     sprites = {ReadFile(std::string{SpriteAtlas::IndexFile}),
-               [this](const std::string& page, SpriteAtlas::PageSize size) {
+               [this, &files](const std::string& page, SpriteAtlas::PageSize size) {
+                 Texture::Source half;
+                 if (std::string file = HalfPageFile(page); files.contains(file)) {
+                   half = [&device = device, file = std::move(file)] { return DecodePage(device, file); };
+                 }
                  return Texture::FromSource([&device = device, page] { return DecodePage(device, page); }, size.width,
-                                            size.height);
+                                            size.height, std::move(half));
                }};
   });
 }

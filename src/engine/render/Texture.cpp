@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Failures.h"
+#include "engine/render/Mipmaps.h"
 
 namespace radever {
 namespace {
@@ -14,28 +15,6 @@ namespace {
 constexpr std::ptrdiff_t BytesPerPixel = 4;
 // Smaller levels would mix the neighbours on an atlas page into each other.
 constexpr int MipmapLevels = 4;
-
-/// Averages each square of four pixels, as the GPU would make the next mipmap. An odd last row or column is left out:
-/// on an atlas page it is the empty edge, and elsewhere one line of a picture drawn at half its size or less.
-platform::Picture Halve(const platform::Picture& picture) {
-  platform::Picture half{std::max(picture.width / 2, 1), std::max(picture.height / 2, 1), {}};
-  half.rgba.resize(BytesPerPixel * half.width * half.height);
-  const auto at = [&picture](int x, int y) {
-    return picture.rgba.data() + BytesPerPixel * (std::ptrdiff_t{std::min(y, picture.height - 1)} * picture.width +
-                                                  std::min(x, picture.width - 1));
-  };
-  std::uint8_t* out = half.rgba.data();
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x, out += BytesPerPixel) {
-      const std::uint8_t *a = at(2 * x, 2 * y), *b = at(2 * x + 1, 2 * y);
-      const std::uint8_t *c = at(2 * x, 2 * y + 1), *d = at(2 * x + 1, 2 * y + 1);
-      for (int channel = 0; channel < BytesPerPixel; ++channel) {
-        out[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
 
 /// The levels from `first` on of a premultiplied picture's mipmaps, the picture itself being level 0.
 Texture::Levels MipmapsOf(platform::Picture picture, int first, int count) {
@@ -55,10 +34,14 @@ Texture::Reading WithSolidBlocks(Texture::Levels levels) {
   return {std::move(levels), std::move(solid)};
 }
 
-Texture::Reading Read(const Texture::Source& source, int halvings, int levels) {
+/// Where the source has its first mipmap apart, a halving or more reads that, a quarter of the pixels, and the levels
+/// are the same.
+Texture::Reading Read(const Texture::Source& source, const Texture::Source& half, int halvings, int levels) {
+  const int first = std::min(halvings, levels - 1);
+  if (half && first >= 1) return WithSolidBlocks(MipmapsOf(half(), first - 1, levels - 1));
   platform::Picture read = source();
   PremultiplyAlpha(read.rgba);
-  return WithSolidBlocks(MipmapsOf(std::move(read), std::min(halvings, levels - 1), levels));
+  return WithSolidBlocks(MipmapsOf(std::move(read), first, levels));
 }
 
 }  // namespace
@@ -118,9 +101,10 @@ std::shared_ptr<Texture> Texture::FromPicture(platform::Picture picture, bool mi
   return Holding(std::move(picture), mipmaps);
 }
 
-std::shared_ptr<Texture> Texture::FromSource(Source source, int width, int height) {
+std::shared_ptr<Texture> Texture::FromSource(Source source, int width, int height, Source half) {
   auto texture = Holding({width, height, {}}, true);
   texture->source = std::move(source);
+  texture->half = std::move(half);
   return texture;
 }
 
@@ -157,7 +141,9 @@ void Texture::Prefetch(const Worker& worker, int halvings) {
   if (pending.valid() && pendingHalvings == halvings) return;
   // The work holds its own copy of the source, so a texture freed meanwhile leaves it nothing dangling.
   auto work = std::make_shared<std::packaged_task<Reading()>>(
-      [source = source, halvings, levels = mipmaps ? MipmapLevels : 1] { return Read(source, halvings, levels); });
+      [source = source, half = half, halvings, levels = mipmaps ? MipmapLevels : 1] {
+        return Read(source, half, halvings, levels);
+      });
   pending = work->get_future();
   pendingHalvings = halvings;
   worker([work] { (*work)(); });
@@ -175,7 +161,7 @@ Texture::Reading Texture::TakeLevels(int halvings) {
   if (!source) return WithSolidBlocks(MipmapsOf(picture, 0, levels));
   Reading read;
   try {
-    read = pending.valid() && pendingHalvings == halvings ? pending.get() : Read(source, halvings, levels);
+    read = pending.valid() && pendingHalvings == halvings ? pending.get() : Read(source, half, halvings, levels);
   } catch (...) {
     Failures::Report("A texture", std::current_exception());
   }
@@ -210,14 +196,6 @@ std::uint64_t Texture::NextRevision() {
   // Textures are made on the workers too.
   static std::atomic<std::uint64_t> last = 0;
   return ++last;
-}
-
-void PremultiplyAlpha(std::span<std::uint8_t> rgba) {
-  for (auto pixel = rgba.begin(); pixel + BytesPerPixel <= rgba.end(); pixel += BytesPerPixel) {
-    const unsigned alpha = pixel[3];
-    if (alpha == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
-  }
 }
 
 void Texture::MarkChanged(int firstRow, int endRow) {

@@ -54,8 +54,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Takes a picture with straight alpha. One drawn only at its own size needs no mipmaps.
   static std::shared_ptr<Texture> FromPicture(platform::Picture picture, bool mipmaps = true);
   /// Reads its source when the pixels are first needed, or earlier through `Prefetch`, and keeps no copy once the GPU
-  /// has them. Given the size that the source will have, it is measured without being read.
-  static std::shared_ptr<Texture> FromSource(Source source, int width = 0, int height = 0);
+  /// has them. Given the size that the source will have, it is measured without being read. `half`, where there is
+  /// one, reads the picture's first mipmap, premultiplied (`Halve`), which is all that a halving or more needs.
+  static std::shared_ptr<Texture> FromSource(Source source, int width = 0, int height = 0, Source half = {});
   /// A texture that only the GPU draws into and holds.
   static std::shared_ptr<Texture> ForTarget(int width, int height);
   /// A transparent texture that is meant to be changed. It has no mipmaps. Memory to grow to the largest height is set
@@ -113,7 +114,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     gpuSize = {0, 0};
   }
 
-  Source source;
+  Source source, half;
   std::future<Reading> pending;
   int pendingHalvings = 0;
   /// Without a source the pixels, premultiplied; with one only the size, since what is read goes to the GPU.
@@ -129,9 +130,6 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   std::uint64_t revision = NextRevision();
 };
-
-/// Scales each colour by its pixel's alpha, as the GPU blends.
-void PremultiplyAlpha(std::span<std::uint8_t> rgba);
 
 /// A texture that the renderer draws into. Its content is on the GPU alone; `Renderer::Read` fetches it.
 class RenderTarget {
