@@ -137,16 +137,20 @@ TEST_F(PackerTest, RedrawsOnlyThePagesThatChanged) {
 }
 
 TEST_F(PackerTest, WritesEachPagesFirstMipmapBesideItAsTheGameWouldMakeIt) {
-  // Soft edges and colours under every alpha on one page; an opaque picture, whose files drop the alpha, on another.
+  // Soft edges and colours under every alpha on one page; on another a picture that fills its page, whose files drop
+  // the alpha; and a picture that goes to a file of its own, which has no mipmaps.
   Write("art/a/soft.svg", R"(<svg viewBox="0 0 10 10" density="7"><rect width="3" height="10" fill="#e52"/>
     <circle cx="5" cy="5" r="4.3" fill="#3c8" fill-opacity="0.6"/></svg>)");
-  Write("art/b/lake.svg", R"(<svg viewBox="0 0 33 17" density="3"><rect width="33" height="17" fill="#147"/>
+  Write("art/b/lake.svg", R"(<svg viewBox="0 0 32 16" density="3"><rect width="32" height="16" fill="#147"/>
     <circle cx="16" cy="8" r="6" fill="#fd3"/></svg>)");
+  Write("art/c/icon.svg", R"(<svg viewBox="0 0 8 8" file="icon.png"><rect width="8" height="8" fill="red"/></svg>)");
   ASSERT_TRUE(Pack("--half-pages")) << Read("errors");
 
   const platform::SdlPictures pictures;
   const auto pages = Catalogue()["pages"];
   ASSERT_EQ(pages.size(), 2U);
+  const auto colourType = [this](const std::string& file) { return static_cast<int>(Read("out/" + file).at(25)); };
+  constexpr int Rgb = 2, Rgba = 6;
   int softPixels = 0;
   for (const auto& entry : pages) {
     const std::string page = entry.get<std::string>();
@@ -156,18 +160,28 @@ TEST_F(PackerTest, WritesEachPagesFirstMipmapBesideItAsTheGameWouldMakeIt) {
     const platform::Picture expected = Halve(full), half = pictures.Decode(Read("out/" + HalfPageFile(page)));
     EXPECT_EQ(std::tie(half.width, half.height), std::tie(expected.width, expected.height)) << page;
     EXPECT_TRUE(half.rgba == expected.rgba) << page << " holds other pixels than the game would make of it";
+    EXPECT_EQ(colourType(HalfPageFile(page)), colourType(page)) << page;
   }
   EXPECT_GT(softPixels, 100) << "the alpha between none and whole is covered";
+  EXPECT_EQ(colourType(PageOf("lake").lexically_relative(root / "out").string()), Rgb);
+  EXPECT_EQ(colourType(PageOf("soft").lexically_relative(root / "out").string()), Rgba);
+  EXPECT_TRUE(fs::exists(root / "out/icon.png"));
+  EXPECT_FALSE(fs::exists(root / "out" / HalfPageFile("icon.png")));
 
-  const fs::path oldHalf = root / "out" / HalfPageFile(PageOf("soft").lexically_relative(root / "out").string());
+  const auto halfOf = [this](const std::string& address) {
+    return root / "out" / HalfPageFile(PageOf(address).lexically_relative(root / "out").string());
+  };
+  const fs::path oldHalf = halfOf("soft"), lakeHalf = halfOf("lake");
   Write("art/a/soft.svg", Square("blue"));
+  fs::remove(lakeHalf);
   ASSERT_TRUE(Pack("--half-pages"));
   EXPECT_FALSE(fs::exists(oldHalf)) << "a half goes with its page";
-  EXPECT_TRUE(fs::exists(root / "out" / HalfPageFile(PageOf("soft").lexically_relative(root / "out").string())));
+  EXPECT_TRUE(fs::exists(halfOf("soft")));
+  EXPECT_TRUE(fs::exists(lakeHalf)) << "a page whose half is missing is drawn again";
 
   fs::remove_all(root / "out");
   ASSERT_TRUE(Pack());
-  for (const auto& file : fs::directory_iterator{root / "out/atlases"}) {
+  for (const auto& file : fs::recursive_directory_iterator{root / "out"}) {
     EXPECT_FALSE(file.path().string().ends_with(".half.png")) << "only where they are asked for";
   }
 }

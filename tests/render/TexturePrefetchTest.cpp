@@ -154,8 +154,8 @@ TEST_F(PrefetchTest, AScreenGetsPagesAtTheDetailItCanShowAndDrawsTheOldCopyUntil
 TEST_F(PrefetchTest, APageWithItsFirstMipmapApartIsReadFromThatAtAHalvingOrMoreAndDrawnTheSame) {
   // Colours under every sort of alpha, so that the half holds what premultiplying and averaging make of them.
   const auto page = [] {
-    platform::Picture soft{16, 16, {}};
-    for (int i = 0; i < 16 * 16; ++i) {
+    platform::Picture soft{64, 64, {}};
+    for (int i = 0; i < 64 * 64; ++i) {
       soft.rgba.insert(soft.rgba.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
                                          static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i * 13)});
     }
@@ -167,7 +167,7 @@ TEST_F(PrefetchTest, APageWithItsFirstMipmapApartIsReadFromThatAtAHalvingOrMoreA
         ++wholeReads;
         return page();
       },
-      16, 16,
+      64, 64,
       [&] {
         ++halfReads;
         platform::Picture first = page();
@@ -178,13 +178,17 @@ TEST_F(PrefetchTest, APageWithItsFirstMipmapApartIsReadFromThatAtAHalvingOrMoreA
     Vec2i screen;
     int halfReads, wholeReads;
   };
-  const std::array cases{Case{Screen, 1, 0}, Case{{540, 960}, 2, 0}, Case{{1080, 1920}, 2, 1}};
-  // The screen at each size, with the texture drawn large and small, so that every level of its mipmaps shows.
+  // Three halvings, two, one and none.
+  const std::array cases{Case{{135, 240}, 1, 0}, Case{Screen, 2, 0}, Case{{540, 960}, 3, 0}, Case{{1080, 1920}, 3, 1}};
+  // The screen at each size, with the texture drawn large, at about its size and far smaller, down to less than a
+  // pixel, so that every level of its mipmaps shows.
   const auto screens = [this, &cases](const std::shared_ptr<Texture>& texture, auto&& check) {
     device.Window().Resize(Screen);
     Node& node = Instantiate(Draft{}.Children({
         Draft{}.At(-1, 0).With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{3}}),
-        Draft{}.At(1.5f, 1).With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{0.3f}}),
+        Draft{}.At(1.5f, 1).With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{0.7f}}),
+        Draft{}.At(1.5f, -1).With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{0.1f}}),
+        Draft{}.At(1.5f, -1.5f).With<SpriteRenderer>({.sprite = Sprite::Create(texture), .size = Vec2{0.03f}}),
     }));
     std::vector<std::vector<std::uint8_t>> drawn;
     for (const Case& at : cases) {
@@ -202,7 +206,7 @@ TEST_F(PrefetchTest, APageWithItsFirstMipmapApartIsReadFromThatAtAHalvingOrMoreA
     EXPECT_EQ(halfReads, at.halfReads) << at.screen.x << " wide";
     EXPECT_EQ(wholeReads, at.wholeReads) << at.screen.x << " wide";
   });
-  const auto withoutHalf = screens(Texture::FromSource(page, 16, 16), [](const Case&) {});
+  const auto withoutHalf = screens(Texture::FromSource(page, 64, 64), [](const Case&) {});
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_TRUE(withHalf[i] == withoutHalf[i]) << cases[i].screen.x << " wide";
   }

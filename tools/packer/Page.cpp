@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "Support.h"
+#include "engine/render/Mipmaps.h"
 
 namespace radever::packer {
 namespace {
@@ -65,8 +66,9 @@ std::vector<Page> Shelve(std::vector<const Drawing*> drawings) {
   return pages;
 }
 
+/// The halving's version is in it too, so that a page's first mipmap is made again when the game makes it otherwise.
 std::string FileName(const std::string& atlas, const Page& page) {
-  std::string content = fmt::format("{} {}x{}", PainterVersion, page.width, page.height);
+  std::string content = fmt::format("{} {} {}x{}", PainterVersion, MipmapsVersion, page.width, page.height);
   for (const auto& [drawing, x, y] : page.placements) {
     content += fmt::format(" {},{} {}x{} {}", x, y, drawing->pixelWidth, drawing->pixelHeight, drawing->svg);
   }

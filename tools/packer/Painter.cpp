@@ -104,13 +104,11 @@ std::string EncodePng(cairo_surface_t* surface) {
                    cairo_image_surface_get_height(surface), opaque);
 }
 
-/// The page's first mipmap as the game makes it from the page's file (`HalfPageFile`): the file's pixels with straight
-/// alpha, premultiplied and halved. It keeps its alpha premultiplied, and drops it where the page is opaque.
-std::string EncodeHalfPng(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  const bool opaque = IsOpaque(surface);
-  const std::vector<png_byte> stored = RowBytes(surface, opaque);
-  platform::Picture page{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
+/// The page's first mipmap as the game makes it from the page's file (`HalfPageFile`), given the file's bytes: its
+/// pixels with straight alpha, premultiplied and halved. It keeps its alpha premultiplied, and drops it where the page
+/// is opaque.
+std::string EncodeHalfPng(const std::vector<png_byte>& stored, int width, int height, bool opaque) {
+  platform::Picture page{width, height, {}};
   if (opaque) {
     page.rgba.reserve(stored.size() / 3 * 4);
     for (std::size_t at = 0; at < stored.size(); at += 3) {
@@ -222,8 +220,14 @@ void PaintPage(const Page& page, const std::filesystem::path& file, bool withHal
                     drawing.pixelHeight + 2 * page.gutter);
     cairo_fill(context.get());
   }
-  WriteFile(file, EncodePng(surface.get()));
-  if (withHalf) WriteFile(file.parent_path() / HalfPageFile(file.filename().string()), EncodeHalfPng(surface.get()));
+  cairo_surface_flush(surface.get());
+  const bool opaque = IsOpaque(surface.get());
+  std::vector<png_byte> bytes = RowBytes(surface.get(), opaque);
+  if (withHalf) {
+    WriteFile(file.parent_path() / HalfPageFile(file.filename().string()),
+              EncodeHalfPng(bytes, page.width, page.height, opaque));
+  }
+  WriteFile(file, EncodePng(std::move(bytes), page.width, page.height, opaque));
 }
 
 }  // namespace radever::packer

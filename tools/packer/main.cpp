@@ -70,7 +70,10 @@ void Pack(const fs::path& source, const fs::path& output, const fs::path& librar
   }
   // The largest go first, so that no core is left alone with one at the end.
   std::ranges::sort(due, std::greater{}, [](const Page& page) { return page.width * page.height; });
-  ParallelFor(due.size(), [&](std::size_t i) { PaintPage(due[i], output / due[i].file, halves); });
+  // A picture that goes to a file of its own is no atlas page, and is drawn only at its own size.
+  ParallelFor(due.size(), [&](std::size_t i) {
+    PaintPage(due[i], output / due[i].file, halves && due[i].placements.front().drawing->file.empty());
+  });
 
   CopyAllButArt(source, output);
   WriteFile(output / "sprites.json", Catalogue(pages));

@@ -10,6 +10,9 @@
 // What the GPU is given of a picture. The packer makes the same from the art, so these use nothing but the picture.
 namespace radever {
 
+/// Raise it when what these functions make changes: the packer then makes its pages' first mipmaps again.
+inline constexpr int MipmapsVersion = 1;
+
 /// Scales each colour by its pixel's alpha, as the GPU blends.
 void PremultiplyAlpha(std::span<std::uint8_t> rgba);
 
