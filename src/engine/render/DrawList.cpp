@@ -631,8 +631,7 @@ void DrawList::Prepare(GpuTextures& textures) {
 void DrawList::Submit(Gpu& gpu, std::span<const Gpu::Area> areas) {
   // Sampling is most of what a software driver spends on a pixel: the nearest texel is a quarter of a blend's, and it
   // samples every texture of a batch for every pixel, so where a batch's textures can be drawn from in turn, they are.
-  // Only what is large repays the looking.
-  // Only what this picture draws again.
+  // Only what is large, and what this picture draws again, repays the looking.
   for (Batch& batch : batches) {
     const Gpu::Area scissor = Intersection(batch.clip, batch.drawn);
     const bool large =
