@@ -67,5 +67,22 @@ TEST_F(HttpTest, NothingButAWholeAnswerIsASuccess) {
   }
 }
 
+TEST(HttpWithoutCurlTest, EveryDownloadFailsAndSaysWhy) {
+  // One that is not there, and one that is there but is no libcurl.
+  for (const std::string library : {"libcurl-absent.so.4", "libz.so.1"}) {
+    CurlHttp http{"", library};
+    for (const std::string url : {"file:///", "http://127.0.0.1:1/"}) {
+      const auto request = http.Get(url, {});
+      std::optional<HttpResponse> response;
+      for (int poll = 0; poll < 5'000 && !response; ++poll, std::this_thread::sleep_for(1ms))
+        response = request->Poll();
+      ASSERT_TRUE(response.has_value()) << library << " " << url;
+      EXPECT_FALSE(response->Succeeded()) << library << " " << url;
+      EXPECT_THAT(response->error, testing::HasSubstr(library)) << library << " " << url;
+      EXPECT_FALSE(request->Poll().has_value()) << library << " " << url;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace radever::platform

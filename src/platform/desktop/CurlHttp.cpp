@@ -1,20 +1,167 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <array>
+#include <future>
 
 #include "platform/desktop/Owned.h"
 
 namespace radever::platform {
 namespace {
 
+/// The functions of libcurl that the downloads call.
+struct Curl {
+  decltype(&curl_global_init) globalInit;
+  decltype(&curl_global_cleanup) globalCleanup;
+  decltype(&curl_easy_init) easyInit;
+  decltype(&curl_easy_setopt) easySetopt;
+  decltype(&curl_easy_strerror) easyStrerror;
+  decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_multi_init) multiInit;
+  decltype(&curl_multi_add_handle) multiAddHandle;
+  decltype(&curl_multi_perform) multiPerform;
+  decltype(&curl_multi_info_read) multiInfoRead;
+  decltype(&curl_multi_strerror) multiStrerror;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle;
+  decltype(&curl_multi_cleanup) multiCleanup;
+};
+
+/// Finds a library's functions by name, each as the type of the pointer that it is given to.
+class Symbols {
+ public:
+  explicit Symbols(void* library) : library(library) {}
+
+  struct Found {
+    void* address;
+
+    template <typename Function>
+    operator Function*() const {
+      return reinterpret_cast<Function*>(address);
+    }
+  };
+
+  Found operator()(const char* name) {
+    void* address = dlsym(library, name);
+    if (!address && missing.empty()) missing = name;
+    return {address};
+  }
+
+  std::string missing;  ///< The first name not found.
+
+ private:
+  void* library;
+};
+
+}  // namespace
+
+/// libcurl and the two dozen libraries that it brings are opened by the first download, on a thread of their own,
+/// rather than with the game: the dynamic loader's work for them, about 10 ms, would otherwise come before the first
+/// frame or in the middle of one, and a sitting may download nothing. The library is never closed, as its cryptography
+/// may still be called as the process exits.
+class CurlLibrary {
+ public:
+  explicit CurlLibrary(std::string name) : opening(std::async(std::launch::async, Open, std::move(name))) {}
+
+  ~CurlLibrary() {
+    if (opening.valid()) opened = opening.get();
+    if (opened.started) opened.curl->globalCleanup();
+  }
+
+  /// Whether the library is open, or has failed to open.
+  bool Ready() {
+    if (opening.valid() && opening.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
+      opened = opening.get();
+    }
+    return !opening.valid();
+  }
+
+  /// Once ready: the library's functions, or null and why not.
+  const Curl* Functions() const { return opened.curl.get(); }
+  const std::string& Failure() const { return opened.failure; }
+
+ private:
+  struct Opened {
+    std::unique_ptr<const Curl> curl;
+    std::string failure;
+    bool started = false;
+  };
+
+  static Opened Open(std::string name) {
+    void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+      return {.failure = fmt::format("Nothing can be downloaded until libcurl is installed: {}", dlerror())};
+    Symbols find(library);
+    auto curl = std::make_unique<const Curl>(Curl{
+        .globalInit = find("curl_global_init"),
+        .globalCleanup = find("curl_global_cleanup"),
+        .easyInit = find("curl_easy_init"),
+        .easySetopt = find("curl_easy_setopt"),
+        .easyStrerror = find("curl_easy_strerror"),
+        .easyCleanup = find("curl_easy_cleanup"),
+        .multiInit = find("curl_multi_init"),
+        .multiAddHandle = find("curl_multi_add_handle"),
+        .multiPerform = find("curl_multi_perform"),
+        .multiInfoRead = find("curl_multi_info_read"),
+        .multiStrerror = find("curl_multi_strerror"),
+        .multiRemoveHandle = find("curl_multi_remove_handle"),
+        .multiCleanup = find("curl_multi_cleanup"),
+    });
+    if (!find.missing.empty()) {
+      return {.failure = fmt::format("Nothing can be downloaded: {} is a libcurl without {}", name, find.missing)};
+    }
+    // Started here too, not with the game: its cryptography costs a few MiB. Should it fail, each download starts it.
+    const bool started = curl->globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return {.curl = std::move(curl), .started = started};
+  }
+
+  std::future<Opened> opening;
+  Opened opened;
+};
+
+namespace {
+
 class CurlRequest final : public HttpRequest {
  public:
-  CurlRequest(const std::string& url, HttpLimits limits) : maxBytes(limits.maxBytes) {
+  CurlRequest(CurlLibrary& library, std::string url, HttpLimits limits)
+      : library(library), url(std::move(url)), limits(limits) {}
+
+  ~CurlRequest() override {
+    if (transfer) curl->multiRemoveHandle(driver.get(), transfer.get());
+  }
+
+  std::optional<HttpResponse> Poll() override {
+    if (!transfer) {
+      if (answered || !library.Ready()) return std::nullopt;
+      if (!library.Functions()) {
+        answered = true;
+        return HttpResponse{.error = library.Failure()};
+      }
+      Start(*library.Functions());
+    }
+    int count = 0;
+    if (const CURLMcode fault = curl->multiPerform(driver.get(), &count); fault != CURLM_OK) {
+      return HttpResponse{.error = curl->multiStrerror(fault)};
+    }
+    const CURLMsg* end = curl->multiInfoRead(driver.get(), &count);
+    if (!end) return std::nullopt;
+    const CURLcode result = end->data.result;
+    if (result == CURLE_OK) return HttpResponse{.body = std::move(body)};
+    if (result == CURLE_WRITE_ERROR) {
+      return HttpResponse{.error = fmt::format("The answer is over {} bytes", limits.maxBytes)};
+    }
+    return HttpResponse{.error = errorText[0] ? errorText.data() : curl->easyStrerror(result)};
+  }
+
+ private:
+  void Start(const Curl& functions) {
+    curl = &functions;
+    driver = {curl->multiInit(), curl->multiCleanup};
+    transfer = {curl->easyInit(), curl->easyCleanup};
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A server must not be able to send the game to a local file.
@@ -30,39 +177,27 @@ class CurlRequest final : public HttpRequest {
     Set(CURLOPT_ERRORBUFFER, errorText.data());
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &CurlRequest::Receive);
-    curl_multi_add_handle(driver.get(), transfer.get());
+    curl->multiAddHandle(driver.get(), transfer.get());
   }
 
-  ~CurlRequest() override { curl_multi_remove_handle(driver.get(), transfer.get()); }
-
-  std::optional<HttpResponse> Poll() override {
-    int count = 0;
-    if (const CURLMcode fault = curl_multi_perform(driver.get(), &count); fault != CURLM_OK) {
-      return HttpResponse{.error = curl_multi_strerror(fault)};
-    }
-    const CURLMsg* end = curl_multi_info_read(driver.get(), &count);
-    if (!end) return std::nullopt;
-    const CURLcode result = end->data.result;
-    if (result == CURLE_OK) return HttpResponse{.body = std::move(body)};
-    if (result == CURLE_WRITE_ERROR) return HttpResponse{.error = fmt::format("The answer is over {} bytes", maxBytes)};
-    return HttpResponse{.error = errorText[0] ? errorText.data() : curl_easy_strerror(result)};
-  }
-
- private:
-  void Set(CURLoption option, auto value) { curl_easy_setopt(transfer.get(), option, value); }
+  void Set(CURLoption option, auto value) { curl->easySetopt(transfer.get(), option, value); }
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& request = *static_cast<CurlRequest*>(self);
-    if (count > request.maxBytes - request.body.size()) return 0;
+    if (count > request.limits.maxBytes - request.body.size()) return 0;
     request.body.append(bytes, count);
     return count;
   }
 
-  std::size_t maxBytes;
+  CurlLibrary& library;
+  std::string url;
+  HttpLimits limits;
+  bool answered = false;  ///< That the library could not be opened.
+  const Curl* curl = nullptr;
   std::string body;
   std::array<char, CURL_ERROR_SIZE> errorText{};
-  Owned<CURLM, curl_multi_cleanup> driver{curl_multi_init()};
-  Owned<CURL, curl_easy_cleanup> transfer{curl_easy_init()};
+  std::unique_ptr<CURLM, decltype(Curl::multiCleanup)> driver{nullptr, nullptr};
+  std::unique_ptr<CURL, decltype(Curl::easyCleanup)> transfer{nullptr, nullptr};
 };
 
 bool HasNetwork() {
@@ -77,23 +212,20 @@ bool HasNetwork() {
 
 }  // namespace
 
-CurlHttp::CurlHttp(std::string_view serverUrl) {
+CurlHttp::CurlHttp(std::string_view serverUrl, std::string library)
+    : libraryName(library.empty() ? RADEVER_CURL_LIBRARY : std::move(library)) {
   for (const std::string_view local : {"file:", "http://127.", "http://localhost"}) {
     if (serverUrl.starts_with(local)) knownReachable = true;
   }
 }
 
-CurlHttp::~CurlHttp() {
-  if (started) curl_global_cleanup();
-}
+CurlHttp::~CurlHttp() = default;
 
 bool CurlHttp::IsReachable() const { return knownReachable ? *knownReachable : HasNetwork(); }
 
 std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url, HttpLimits limits) {
-  // Started by the first download rather than with the game: its cryptography costs a few MiB, and a sitting may
-  // download nothing.
-  if (!started) started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return std::make_unique<CurlRequest>(url, limits);
+  if (!library) library = std::make_unique<CurlLibrary>(libraryName);
+  return std::make_unique<CurlRequest>(*library, url, limits);
 }
 
 }  // namespace radever::platform

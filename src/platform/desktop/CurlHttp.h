@@ -1,16 +1,20 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/Http.h"
 
 namespace radever::platform {
 
-/// Downloads with libcurl, each moved on by its own polls.
+class CurlLibrary;
+
+/// Downloads with libcurl, each moved on by its own polls. Its downloads end before it does.
 class CurlHttp final : public Http {
  public:
-  /// A server on this machine counts as reachable without a network.
-  explicit CurlHttp(std::string_view serverUrl);
+  /// A server on this machine counts as reachable without a network. `library` is the libcurl to open; empty, the one
+  /// that the game was built with.
+  explicit CurlHttp(std::string_view serverUrl, std::string library = {});
   ~CurlHttp() override;
 
   /// Overrules the machine's own answer.
@@ -21,7 +25,8 @@ class CurlHttp final : public Http {
 
  private:
   std::optional<bool> knownReachable;
-  bool started = false;
+  std::string libraryName;
+  std::unique_ptr<CurlLibrary> library;  ///< Opened by the first download.
 };
 
 }  // namespace radever::platform
