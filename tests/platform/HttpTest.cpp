@@ -67,6 +67,30 @@ TEST_F(HttpTest, NothingButAWholeAnswerIsASuccess) {
   }
 }
 
+TEST_F(HttpTest, DownloadsAskedForWhileCurlOpensEachGetTheirOwnAnswer) {
+  http.Get(base + "/a//b", {});  // Given up before the library is open.
+  const auto fromServer = http.Get(base + "/a//b", {});
+  const auto fromFile = http.Get(fileUrl, {});
+  std::optional<HttpResponse> server, file;
+  for (; !server || !file; std::this_thread::sleep_for(1ms)) {
+    if (!server) server = fromServer->Poll();
+    if (!file) file = fromFile->Poll();
+  }
+  EXPECT_EQ(server->body.size(), 1'000'000u);
+  EXPECT_EQ(file->body, "{}");
+
+  // Settled, a run without a display finds a file's download done at its first poll, as it did before.
+  CurlHttp settled{""};
+  const auto request = settled.Get(fileUrl, {});
+  settled.Settle();
+  const std::optional<HttpResponse> response = request->Poll();
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(response->body, "{}");
+
+  CurlHttp gone{""};
+  gone.Get(fileUrl, {});  // Gone with the library still opening.
+}
+
 TEST(HttpWithoutCurlTest, EveryDownloadFailsAndSaysWhy) {
   // One that is not there, and one that is there but is no libcurl.
   for (const std::string library : {"libcurl-absent.so.4", "libz.so.1"}) {

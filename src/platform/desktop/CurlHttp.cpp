@@ -7,6 +7,7 @@
 #include <net/if.h>
 
 #include <array>
+#include <chrono>
 #include <future>
 
 #include "platform/desktop/Owned.h"
@@ -74,10 +75,13 @@ class CurlLibrary {
 
   /// Whether the library is open, or has failed to open.
   bool Ready() {
-    if (opening.valid() && opening.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
-      opened = opening.get();
-    }
+    using namespace std::chrono_literals;
+    if (opening.valid() && opening.wait_for(0s) == std::future_status::ready) opened = opening.get();
     return !opening.valid();
+  }
+
+  void Settle() const {
+    if (opening.valid()) opening.wait();
   }
 
   /// Once ready: the library's functions, or null and why not.
@@ -91,10 +95,19 @@ class CurlLibrary {
     bool started = false;
   };
 
-  static Opened Open(std::string name) {
+  static Opened Open(std::string name) noexcept {
+    try {
+      return OpenOrThrow(std::move(name));
+    } catch (const std::exception& failure) {
+      return {.failure = fmt::format("Nothing can be downloaded: {}", failure.what())};
+    }
+  }
+
+  static Opened OpenOrThrow(std::string name) {
     void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
+    if (!library) {
       return {.failure = fmt::format("Nothing can be downloaded until libcurl is installed: {}", dlerror())};
+    }
     Symbols find(library);
     auto curl = std::make_unique<const Curl>(Curl{
         .globalInit = find("curl_global_init"),
@@ -112,9 +125,11 @@ class CurlLibrary {
         .multiCleanup = find("curl_multi_cleanup"),
     });
     if (!find.missing.empty()) {
-      return {.failure = fmt::format("Nothing can be downloaded: {} is a libcurl without {}", name, find.missing)};
+      return {.failure = fmt::format("Nothing can be downloaded until libcurl is installed: {} has no {}", name,
+                                     find.missing)};
     }
-    // Started here too, not with the game: its cryptography costs a few MiB. Should it fail, each download starts it.
+    // Started here too, not with the game: its cryptography costs a few MiB. Should it fail, each transfer made starts
+    // it again.
     const bool started = curl->globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return {.curl = std::move(curl), .started = started};
   }
@@ -135,14 +150,13 @@ class CurlRequest final : public HttpRequest {
   }
 
   std::optional<HttpResponse> Poll() override {
-    if (!transfer) {
-      if (answered || !library.Ready()) return std::nullopt;
-      if (!library.Functions()) {
-        answered = true;
-        return HttpResponse{.error = library.Failure()};
-      }
-      Start(*library.Functions());
+    if (!begun) {
+      if (!library.Ready()) return std::nullopt;
+      begun = true;
+      if (!library.Functions()) return HttpResponse{.error = library.Failure()};
+      if (!Start(*library.Functions())) return HttpResponse{.error = "libcurl could not start the download"};
     }
+    if (!transfer) return std::nullopt;  // Its failure to start was given.
     int count = 0;
     if (const CURLMcode fault = curl->multiPerform(driver.get(), &count); fault != CURLM_OK) {
       return HttpResponse{.error = curl->multiStrerror(fault)};
@@ -158,10 +172,14 @@ class CurlRequest final : public HttpRequest {
   }
 
  private:
-  void Start(const Curl& functions) {
+  bool Start(const Curl& functions) {
     curl = &functions;
     driver = {curl->multiInit(), curl->multiCleanup};
     transfer = {curl->easyInit(), curl->easyCleanup};
+    if (!driver || !transfer) {
+      transfer.reset();
+      return false;
+    }
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A server must not be able to send the game to a local file.
@@ -177,7 +195,9 @@ class CurlRequest final : public HttpRequest {
     Set(CURLOPT_ERRORBUFFER, errorText.data());
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &CurlRequest::Receive);
-    curl->multiAddHandle(driver.get(), transfer.get());
+    if (curl->multiAddHandle(driver.get(), transfer.get()) == CURLM_OK) return true;
+    transfer.reset();
+    return false;
   }
 
   void Set(CURLoption option, auto value) { curl->easySetopt(transfer.get(), option, value); }
@@ -192,7 +212,7 @@ class CurlRequest final : public HttpRequest {
   CurlLibrary& library;
   std::string url;
   HttpLimits limits;
-  bool answered = false;  ///< That the library could not be opened.
+  bool begun = false;  ///< Once the library is ready: the transfer is under way, or its failure to start was given.
   const Curl* curl = nullptr;
   std::string body;
   std::array<char, CURL_ERROR_SIZE> errorText{};
@@ -212,14 +232,18 @@ bool HasNetwork() {
 
 }  // namespace
 
-CurlHttp::CurlHttp(std::string_view serverUrl, std::string library)
-    : libraryName(library.empty() ? RADEVER_CURL_LIBRARY : std::move(library)) {
+CurlHttp::CurlHttp(std::string_view serverUrl, std::string libraryName)
+    : libraryName(libraryName.empty() ? RADEVER_CURL_LIBRARY : std::move(libraryName)) {
   for (const std::string_view local : {"file:", "http://127.", "http://localhost"}) {
     if (serverUrl.starts_with(local)) knownReachable = true;
   }
 }
 
 CurlHttp::~CurlHttp() = default;
+
+void CurlHttp::Settle() const {
+  if (library) library->Settle();
+}
 
 bool CurlHttp::IsReachable() const { return knownReachable ? *knownReachable : HasNetwork(); }
 

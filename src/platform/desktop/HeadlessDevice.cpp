@@ -52,6 +52,7 @@ float HeadlessDevice::AwaitFrame() {
   Ads().Step(Seconds);
   Java().Settle();
   SettleBackground();
+  Http().Settle();
   Files().Settle();
   // A frame is no whole number of ticks; counting from the start keeps sixty of them at exactly a second.
   clock.Advance(TimeOf(frames + 1) - TimeOf(frames));
