@@ -80,6 +80,7 @@ class CurlLibrary {
     return !opening.valid();
   }
 
+  /// Waits until it is ready.
   void Settle() const {
     if (opening.valid()) opening.wait();
   }
@@ -128,8 +129,8 @@ class CurlLibrary {
       return {.failure = fmt::format("Nothing can be downloaded until libcurl is installed: {} has no {}", name,
                                      find.missing)};
     }
-    // Started here too, not with the game: its cryptography costs a few MiB. Should it fail, each transfer made starts
-    // it again.
+    // Started with the library, not with the game: its cryptography costs a few MiB. Should it fail, each transfer made
+    // starts it again.
     const bool started = curl->globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return {.curl = std::move(curl), .started = started};
   }
