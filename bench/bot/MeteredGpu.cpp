@@ -45,15 +45,20 @@ void MeteredGpu::DestroyTexture(TextureId texture) {
   driver->DestroyTexture(texture);
 }
 
+bool MeteredGpu::KeepsScreen(int width, int height) {
+  const Timed timed{*this};
+  return driver->KeepsScreen(width, height);
+}
+
 void MeteredGpu::Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
                        std::span<const Area> areas) {
   const Timed timed{*this};
   driver->Begin(target, width, height, clearColor, areas);
 }
 
-void MeteredGpu::Show() {
+bool MeteredGpu::Show() {
   const Timed timed{*this};
-  driver->Show();
+  return driver->Show();
 }
 
 void MeteredGpu::SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {

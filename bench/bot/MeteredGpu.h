@@ -31,7 +31,8 @@ class MeteredGpu final : public platform::Gpu {
   void DestroyTexture(TextureId texture) override;
   void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
              std::span<const Area> areas) override;
-  void Show() override;
+  bool KeepsScreen(int width, int height) override;
+  bool Show() override;
   void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) override;
   void Draw(const Batch& batch) override;
   std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override;

@@ -71,13 +71,18 @@ class Gpu {
   virtual void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
 
+  /// Whether the screen still holds the picture last shown, so that the next one need only draw what changed. Asked
+  /// before each picture begun on the screen: a window's buffer is new, and holds nothing, the first time, when the
+  /// window changed its size, and when the buffer was lost or made again.
+  virtual bool KeepsScreen(int width, int height) = 0;
   /// Clears the areas of the target and makes it the one that `Draw` uses, within those areas alone; they must not
   /// overlap. Outside them the screen keeps the picture drawn into it before, which `Show` puts on the window.
   virtual void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
                      std::span<const Area> areas) = 0;
   /// Puts the screen's picture on the window. What is drawn on the screen after it, until the next `Begin`, lies over
-  /// that picture on the window alone.
-  virtual void Show() = 0;
+  /// that picture on the window alone. False where the picture was drawn in parts and the screen's buffer may have
+  /// changed under it, since the window changed its size while it was drawn: it is then to be drawn again whole.
+  virtual bool Show() = 0;
   /// The geometry that the following batches index.
   virtual void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) = 0;
   /// Throws when there is no such shader or pass.

@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawGroup.h"
 #include "engine/render/LineRenderer.h"
@@ -210,6 +213,7 @@ class RepaintWatch final : public platform::Gpu {
     gpu->UpdateRows(texture, firstRow, width, pixels);
   }
   void DestroyTexture(TextureId texture) override { gpu->DestroyTexture(texture); }
+  bool KeepsScreen(int width, int height) override { return gpu->KeepsScreen(width, height); }
   void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
              std::span<const Area> areas) override {
     if (target == TextureId::None) drawn.assign(areas.begin(), areas.end());
@@ -217,13 +221,14 @@ class RepaintWatch final : public platform::Gpu {
     onScreen = target == TextureId::None;
     gpu->Begin(target, width, height, clearColor, areas);
   }
-  void Show() override { gpu->Show(); }
+  bool Show() override { return gpu->Show(); }
   void SetGeometry(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices) override {
     vertices.assign(newVertices.begin(), newVertices.end());
     indices.assign(newIndices.begin(), newIndices.end());
     gpu->SetGeometry(newVertices, newIndices);
   }
   void Draw(const Batch& batch) override {
+    if (onScreen && beforeScreenDraw) std::exchange(beforeScreenDraw, nullptr)();
     if (onScreen && draws) {
       draws->push_back(
           {batch.clip, vertices.at(indices.at(batch.firstIndex)).color, batch.textures.size(), batch.texelForPixel});
@@ -234,6 +239,9 @@ class RepaintWatch final : public platform::Gpu {
     return gpu->ReadPixels(source, width, height);
   }
 
+  /// Done once, before the next draw call on the screen.
+  std::function<void()> beforeScreenDraw;
+
  private:
   std::unique_ptr<platform::Gpu> gpu;
   std::vector<Area>& drawn;
@@ -243,7 +251,23 @@ class RepaintWatch final : public platform::Gpu {
   std::vector<std::uint32_t> indices;
 };
 
-TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldHaveBeenDrawnWhole) {
+/// On a screen that keeps its picture from frame to frame, as a buffer off the screen and most windows do, and on one
+/// that does not, over which the GPU copies a picture of its own.
+class ScreenPathTest : public RendererTest, public testing::WithParamInterface<bool> {
+ protected:
+  ScreenPathTest() { device.SetScreenKeepsPictures(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenPathTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ScreenKeepsPicture" : "GpuKeepsPicture"; });
+
+int AreaOf(const std::vector<Area>& areas) {
+  int sum = 0;
+  for (const Area& area : areas) sum += area.width * area.height;
+  return sum;
+}
+
+TEST_P(ScreenPathTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldHaveBeenDrawnWhole) {
   std::vector<platform::Gpu::Area> drawn;
   device.WrapGpu([&drawn](auto gpu) { return std::make_unique<RepaintWatch>(std::move(gpu), drawn); });
   Instantiate(Square(Blue, 20));
@@ -259,8 +283,7 @@ TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldH
     mover.SetPosition({0.3f * step, -0.2f * step, 0});
     spinner.SetRotation(20.f * step);
     ASSERT_TRUE(engine.Frame(0.1));
-    int repainted = 0;
-    for (const auto& area : drawn) repainted += area.width * area.height;
+    const int repainted = AreaOf(drawn);
     EXPECT_GT(repainted, 0);
     EXPECT_LT(repainted, screenArea / 8) << "step " << step;
 
@@ -278,7 +301,7 @@ TEST_F(RendererTest, AFrameDrawsAgainOnlyWhatChangedAndShowsThePictureThatWouldH
 
 // A part of the screen drawn again takes the run of a batch's triangles that reach it, each up to the last pixel that
 // it covers in part.
-TEST_F(RendererTest, APartDrawnAgainTakesEveryTriangleThatReachesItsPixels) {
+TEST_P(ScreenPathTest, APartDrawnAgainTakesEveryTriangleThatReachesItsPixels) {
   const auto World = [](Vec2 screen) { return Vec2{Camera::ScreenToWorld(screen)}; };
   // Its edges cross pixels short of their ends, yet past their middles, which the GPU fills: those at the ends of the
   // 16-pixel tiles that the areas drawn again are rounded out to, so that the pixel is all of the square in the area.
@@ -302,11 +325,63 @@ TEST_F(RendererTest, APartDrawnAgainTakesEveryTriangleThatReachesItsPixels) {
   }
 }
 
+// A window's driver hands it a new buffer, which holds nothing, when the window changes its size: the frame may not
+// have been told yet, or the change may come while it draws. A picture may also fail part way. The picture shown next
+// is each time the one that would have been drawn whole, and the frame after draws only what changed again.
+TEST_P(ScreenPathTest, APictureAfterTheScreenLostWhatItShowedOrAFailurePartWayIsTheWholePicture) {
+  std::vector<Area> drawn;
+  RepaintWatch* watch = nullptr;
+  device.WrapGpu([&](auto gpu) {
+    auto made = std::make_unique<RepaintWatch>(std::move(gpu), drawn);
+    watch = made.get();
+    return made;
+  });
+  Instantiate(Square(Blue, 20));
+  Node& mover = Instantiate(Square(Red, 0.5f));
+  Node& other = Instantiate(Square(Color{0, 1, 0, 0.5f}, 1));
+  ASSERT_TRUE(engine.Frame(0.1));
+
+  struct Case {
+    const char* name;
+    std::function<void()> between;  ///< Before the frame.
+    std::function<void()> during;   ///< At its first draw call on the screen.
+  };
+  const std::array cases{
+      Case{"resized between frames",
+           [&] {
+             device.Window().Resize({Screen.x + 30, Screen.y - 20});
+             engine.Frame(0.1);
+             device.Window().Resize(Screen);
+           }},
+      Case{"a new buffer that the frame was not told of", [&] { device.MakeScreenAnew(); }},
+      Case{"a new buffer while the picture is drawn", {}, [&] { device.MakeScreenAnew(); }},
+      Case{"a failure part way", {}, [] { throw std::runtime_error("The driver refused the shader"); }},
+  };
+  for (int step = 0; const Case& fault : cases) {
+    ++step;
+    mover.SetPosition({0.3f * step, -0.2f * step, 0});
+    if (fault.between) fault.between();
+    watch->beforeScreenDraw = fault.during;
+    engine.Frame(0.1);
+    // Elsewhere, so that this frame draws only a part, if any.
+    other.SetPosition({-2, 0.4f * step, 0});
+    ASSERT_TRUE(engine.Frame(0.1));
+    const platform::Picture kept = Renderer::Current().CaptureScreen();
+    Renderer::Current().RepaintAll();
+    EXPECT_TRUE(kept.rgba == Renderer::Current().CaptureScreen().rgba) << fault.name;
+
+    mover.SetPosition({0.3f * step, 0.2f * step, 0});
+    ASSERT_TRUE(engine.Frame(0.1));
+    EXPECT_LT(AreaOf(drawn), Screen.x * Screen.y / 8) << fault.name;
+  }
+  ExpectFailures(1);
+}
+
 bool Overlap(const Area& a, const Area& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_F(RendererTest, WhatAnOpaquePartOfAPictureHidesIsNotDrawnUnderIt) {
+TEST_P(ScreenPathTest, WhatAnOpaquePartOfAPictureHidesIsNotDrawnUnderIt) {
   std::vector<Area> drawn;
   std::vector<ScreenDraw> draws;
   device.WrapGpu([&](auto gpu) { return std::make_unique<RepaintWatch>(std::move(gpu), drawn, &draws); });

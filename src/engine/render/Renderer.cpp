@@ -56,19 +56,33 @@ bool Renderer::DrawScreen(bool always) {
   const std::uint64_t backgroundLook =
       std::bit_cast<std::uint64_t>(std::array{background.r, background.g}) ^
       std::rotl(std::bit_cast<std::uint64_t>(std::array{background.b, background.a}), 1);
-  const std::span<const Gpu::Area> changed =
-      damage.Compare(list.Marks(), {0, 0, size.x, size.y}, backgroundLook, systemViews);
+  const Gpu::Area whole{0, 0, size.x, size.y};
+  std::span<const Gpu::Area> changed = damage.Compare(list.Marks(), whole, backgroundLook, systemViews);
   if (changed.empty() && !always) return false;
 
-  Gpu& gpu = device.Gpu();
+  // The areas are taken for drawn: a picture that fails part way leaves them wrong, and the next is drawn whole.
+  try {
+    Gpu& gpu = device.Gpu();
+    if (!gpu.KeepsScreen(size.x, size.y)) changed = {&whole, 1};
+    SubmitScreen(gpu, size, background, changed);
+    if (!gpu.Show()) {
+      SubmitScreen(gpu, size, background, {&whole, 1});
+      gpu.Show();
+    }
+    Textures().FreeUnused();
+    systemViews = device.DrawSystemViews();
+  } catch (...) {
+    damage.Forget();
+    throw;
+  }
+  return true;
+}
+
+void Renderer::SubmitScreen(Gpu& gpu, Vec2i size, Color background, std::span<const Gpu::Area> areas) {
   const Color premultiplied = background * background.a;
   gpu.Begin(Gpu::TextureId::None, size.x, size.y, {premultiplied.r, premultiplied.g, premultiplied.b, background.a},
-            changed);
-  list.Submit(gpu, changed);
-  gpu.Show();
-  Textures().FreeUnused();
-  systemViews = device.DrawSystemViews();
-  return true;
+            areas);
+  list.Submit(gpu, areas);
 }
 
 void Renderer::PrepareScreen() { ListScene(device.Window().Size(), nullptr); }

@@ -65,6 +65,8 @@ class Renderer {
   void ListScene(Vec2 size, const Camera* camera);
   /// Draws the list whole into a target.
   void SubmitInto(Texture& target, Vec2i size, Color background);
+  /// Draws the list into areas of the screen.
+  void SubmitScreen(platform::Gpu& gpu, Vec2i size, Color background, std::span<const platform::Gpu::Area> areas);
   Color ScreenBackground() const;
   GpuTextures& Textures();
   /// Gives the textures the detail that the screen can show.

@@ -133,13 +133,22 @@ void GlGpu::DestroyTexture(TextureId texture) {
   glDeleteTextures(1, &name);
 }
 
+bool GlGpu::KeepsScreen(int width, int height) {
+  if (!windowBuffer) return screenFramebuffer != 0 && width == screenWidth && height == screenHeight;
+  begunBuffer = windowBuffer();
+  return shownBuffer == begunBuffer;
+}
+
 void GlGpu::Begin(TextureId newTarget, int width, int height, std::array<float, 4> clearColor,
                   std::span<const Area> newAreas) {
   target = newTarget;
   targetWidth = width;
   targetHeight = height;
   areas.assign(newAreas.begin(), newAreas.end());
-  if (target == TextureId::None && !windowKeepsPictures) KeepScreen(width, height);
+  if (target == TextureId::None) {
+    drawingWhole = areas.size() == 1 && areas.front() == Area{0, 0, width, height};
+    if (!windowBuffer) KeepScreen(width, height);
+  }
   BindTarget(target);
   glViewport(0, 0, width, height);
   glEnable(GL_SCISSOR_TEST);
@@ -152,8 +161,17 @@ void GlGpu::Begin(TextureId newTarget, int width, int height, std::array<float, 
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlGpu::Show() {
-  if (windowKeepsPictures) return areas.assign({Area{0, 0, targetWidth, targetHeight}});
+bool GlGpu::Show() {
+  if (windowBuffer) {
+    // The driver takes the window's buffer at the picture's first drawing, of the size that the window has then. Had
+    // the window changed since the picture began, that may be a new buffer with only the parts drawn on it.
+    const std::uint64_t now = windowBuffer();
+    const bool whole = drawingWhole || now == begunBuffer;
+    begunBuffer = now;
+    shownBuffer = whole ? std::optional{now} : std::nullopt;
+    areas.assign({Area{0, 0, targetWidth, targetHeight}});
+    return whole;
+  }
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFramebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -162,6 +180,7 @@ void GlGpu::Show() {
   glEnable(GL_SCISSOR_TEST);
   // What follows goes to the window, over the whole of it.
   areas.assign({Area{0, 0, screenWidth, screenHeight}});
+  return true;
 }
 
 void GlGpu::SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {

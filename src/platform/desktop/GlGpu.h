@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,9 +17,13 @@ namespace radever::platform {
 /// one that is never called needs none.
 class GlGpu final : public Gpu {
  public:
-  /// Where the window keeps its picture from frame to frame, only what changed is drawn into it; elsewhere into a
-  /// picture of its size that is kept instead and copied to it.
-  explicit GlGpu(bool windowKeepsPictures) : windowKeepsPictures{windowKeepsPictures} {}
+  /// Names the buffer that a window which keeps its picture would be drawn into now. The name changes whenever the
+  /// buffer may have: a driver hands the window a new one, empty, when it changes its size.
+  using WindowBuffer = std::function<std::uint64_t()>;
+
+  /// Given the window's buffer, only what changed is drawn into it; without, the window is taken to forget its
+  /// picture, and what changed is drawn into a picture of its size that is kept instead and copied to it.
+  explicit GlGpu(WindowBuffer windowBuffer = {}) : windowBuffer{std::move(windowBuffer)} {}
   GlGpu(const GlGpu&) = delete;
   GlGpu& operator=(const GlGpu&) = delete;
   ~GlGpu() override;
@@ -24,9 +31,10 @@ class GlGpu final : public Gpu {
   TextureId CreateTexture(std::span<const Picture> levels) override;
   void UpdateRows(TextureId texture, int firstRow, int width, std::span<const std::uint8_t> pixels) override;
   void DestroyTexture(TextureId texture) override;
+  bool KeepsScreen(int width, int height) override;
   void Begin(TextureId target, int width, int height, std::array<float, 4> clearColor,
              std::span<const Area> areas) override;
-  void Show() override;
+  bool Show() override;
   void SetGeometry(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) override;
   void Draw(const Batch& batch) override;
   std::vector<std::uint8_t> ReadPixels(TextureId source, int width, int height) override;
@@ -62,7 +70,13 @@ class GlGpu final : public Gpu {
   unsigned nearestSampler = 0;
   std::size_t nearestUnits = 0;
   unsigned framebuffer = 0;
-  bool windowKeepsPictures;
+  WindowBuffer windowBuffer;
+  /// The window's buffer as the last picture on the screen began and as it was shown, if it was shown whole or on the
+  /// buffer it began on.
+  std::uint64_t begunBuffer = 0;
+  std::optional<std::uint64_t> shownBuffer;
+  /// Whether the picture on the screen is being drawn whole.
+  bool drawingWhole = false;
   /// Where the window does not, the screen's picture, kept from frame to frame so that only what changed need be
   /// drawn again.
   unsigned screenFramebuffer = 0;

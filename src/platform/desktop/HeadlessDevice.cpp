@@ -33,10 +33,16 @@ Gpu& HeadlessDevice::Gpu() {
   context->Activate(window.Size());
   if (!gpu) {
     // A buffer off the screen is never swapped and keeps what is drawn into it.
-    gpu = std::make_unique<GlGpu>(true);
+    GlGpu::WindowBuffer buffer;
+    if (screenKeepsPictures) buffer = [&context = *context] { return context.BufferName(); };
+    gpu = std::make_unique<GlGpu>(std::move(buffer));
     if (gpuWrapper) gpu = gpuWrapper(std::move(gpu));
   }
   return *gpu;
+}
+
+void HeadlessDevice::MakeScreenAnew() {
+  if (context) context->MakeScreenAnew();
 }
 
 void HeadlessDevice::Present() {

@@ -36,6 +36,12 @@ class HeadlessDevice final : public DesktopDevice {
   using GpuWrapper = std::function<std::unique_ptr<platform::Gpu>(std::unique_ptr<platform::Gpu>)>;
   /// Puts a measurement between the game and the GPU. It takes effect when the GPU is first wanted.
   void WrapGpu(GpuWrapper wrapper) { gpuWrapper = std::move(wrapper); }
+  /// Whether the screen keeps its picture from frame to frame, as a buffer off the screen does; where it does not, as
+  /// on some windows, the GPU keeps its own and copies it over. It takes effect when the GPU is first wanted.
+  void SetScreenKeepsPictures(bool keeps) { screenKeepsPictures = keeps; }
+  /// Gives the screen a new buffer, which holds no picture, as a window's driver does when the window changes its size
+  /// behind the game's back. Nothing is told of it.
+  void MakeScreenAnew();
 
   /// Shows a drawn frame on the screen that nobody sees; does nothing before the first drawing.
   void Present();
@@ -54,6 +60,7 @@ class HeadlessDevice final : public DesktopDevice {
   std::unique_ptr<OffscreenContext> context;
   std::unique_ptr<platform::Gpu> gpu;
   GpuWrapper gpuWrapper;
+  bool screenKeepsPictures = true;
   std::int64_t frames = 0;
   int presentedFrames = 0;
 };

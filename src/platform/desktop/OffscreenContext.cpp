@@ -44,15 +44,26 @@ OffscreenContext::~OffscreenContext() {
 
 void OffscreenContext::Activate(glm::ivec2 screenSize) {
   if (screenSize != size) {
-    if (surface) eglDestroySurface(display, surface);
-    const EGLint extent[] = {EGL_WIDTH, screenSize.x, EGL_HEIGHT, screenSize.y, EGL_NONE};
-    surface = eglCreatePbufferSurface(display, config, extent);
-    Require(surface != EGL_NO_SURFACE);
-    size = screenSize;
+    MakeScreen(screenSize);
   } else if (eglGetCurrentContext() == context) {
     return;
   }
   Require(eglMakeCurrent(display, surface, surface, context));
+}
+
+void OffscreenContext::MakeScreenAnew() {
+  if (!surface) return;
+  MakeScreen(size);
+  Require(eglMakeCurrent(display, surface, surface, context));
+}
+
+void OffscreenContext::MakeScreen(glm::ivec2 screenSize) {
+  if (surface) eglDestroySurface(display, surface);
+  const EGLint extent[] = {EGL_WIDTH, screenSize.x, EGL_HEIGHT, screenSize.y, EGL_NONE};
+  surface = eglCreatePbufferSurface(display, config, extent);
+  Require(surface != EGL_NO_SURFACE);
+  size = screenSize;
+  ++buffersMade;
 }
 
 void OffscreenContext::Present() { glFinish(); }

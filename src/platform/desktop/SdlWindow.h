@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/Pictures.h"
@@ -25,6 +26,9 @@ class SdlWindow final : public DesktopWindow {
   void Present();
   /// Whether what was drawn into the window before a `Present` is still there after it.
   bool KeepsPictures() const { return keepsPictures; }
+  /// Where it keeps its pictures, names the buffer that drawing would go to now; the name changes whenever that may be
+  /// a new buffer, which holds no picture. It asks the display.
+  std::uint64_t BufferName();
   void SetIcon(Picture icon);
 
   glm::ivec2 Size() const override { return pixels; }
@@ -51,6 +55,10 @@ class SdlWindow final : public DesktopWindow {
 
   std::unique_ptr<Handles> handles;
   bool keepsPictures = false;
+  /// The size of the window's buffer at the last look, the looks in a row that have seen it so, and the name given.
+  glm::ivec2 bufferSeen{};
+  int bufferLooks = 0;
+  std::uint64_t bufferName = 0;
   glm::ivec2 pixels{1};
   glm::vec2 pixelsPerPoint{1};
   Stopwatch::duration framePeriod{};

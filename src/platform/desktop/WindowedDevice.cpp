@@ -32,7 +32,8 @@ WindowedDevice::WindowedDevice(const Options& options)
     : DesktopDevice(options),
       window(options.size),
       entropy(std::random_device{}()),
-      gpu(std::make_unique<GlGpu>(window.KeepsPictures())),
+      gpu(std::make_unique<GlGpu>(window.KeepsPictures() ? GlGpu::WindowBuffer{[this] { return window.BufferName(); }}
+                                                         : GlGpu::WindowBuffer{})),
       speaker(OpenSpeaker()) {
   MapLargeBlocksApart();
   if (const auto icon = Files().ReadAsset("icon.png")) window.SetIcon(Pictures().Decode(*icon));
