@@ -1,9 +1,10 @@
 // Loaded before SDL into a program that draws with it: at each frame that the program swaps onto its window, reads the
 // picture that it shows and writes a line to the file that RADEVER_SHOWN_FRAMES names: the drawable's width and height
 // in pixels, then the share of its pixels that is black. With RADEVER_SHOWN_KEEP naming a folder, the first few
-// pictures that are mostly black are written there as PPM files, to see what they were.
+// pictures that are mostly black are written there as PPM files named after the process, to see what they were.
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +32,8 @@ void Keep(const std::vector<std::uint8_t>& pixels, int width, int height) {
   static int kept = 0;
   const char* folder = std::getenv("RADEVER_SHOWN_KEEP");
   if (!folder || kept >= KeptPictures) return;
-  const std::string path = std::string(folder) + "/shown-" + std::to_string(kept++) + ".ppm";
+  const std::string path =
+      std::string(folder) + "/shown-" + std::to_string(getpid()) + "-" + std::to_string(kept++) + ".ppm";
   FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return;
   std::fprintf(out, "P6 %d %d 255\n", width, height);

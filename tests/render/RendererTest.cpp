@@ -347,22 +347,26 @@ TEST_P(ScreenPathTest, APictureAfterTheScreenLostWhatItShowedOrAFailurePartWayIs
     std::function<void()> during;   ///< At its first draw call on the screen.
   };
   const std::array cases{
-      Case{"resized between frames",
-           [&] {
-             device.Window().Resize({Screen.x + 30, Screen.y - 20});
-             engine.Frame(0.1);
-             device.Window().Resize(Screen);
-           }},
-      Case{"a new buffer that the frame was not told of", [&] { device.MakeScreenAnew(); }},
-      Case{"a new buffer while the picture is drawn", {}, [&] { device.MakeScreenAnew(); }},
+      Case{"resized between frames, before the frame was told", [&] { device.MakeScreenAnew(); }},
+      Case{"resized while the picture is drawn", {}, [&] { device.MakeScreenAnew(); }},
       Case{"a failure part way", {}, [] { throw std::runtime_error("The driver refused the shader"); }},
+  };
+  // The screen as it was shown, read without drawing it again.
+  const auto shown = [&] {
+    std::vector<uint8_t> pixels = device.Gpu().ReadPixels(platform::Gpu::TextureId::None, Screen.x, Screen.y);
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    return pixels;
   };
   for (int step = 0; const Case& fault : cases) {
     ++step;
     mover.SetPosition({0.3f * step, -0.2f * step, 0});
     if (fault.between) fault.between();
     watch->beforeScreenDraw = fault.during;
-    engine.Frame(0.1);
+    if (engine.Frame(0.1)) {
+      const std::vector<uint8_t> picture = shown();
+      Renderer::Current().RepaintAll();
+      EXPECT_TRUE(picture == Renderer::Current().CaptureScreen().rgba) << fault.name;
+    }
     // Elsewhere, so that this frame draws only a part, if any.
     other.SetPosition({-2, 0.4f * step, 0});
     ASSERT_TRUE(engine.Frame(0.1));

@@ -29,9 +29,6 @@ constexpr float MaxFrameSeconds = 0.1f;
 constexpr std::array<GLfloat, 3> LaunchColor{142 / 255.f, 183 / 255.f, 184 / 255.f};
 /// How often a paused game looks for events. SDL's own wait would look a thousand times a second.
 constexpr std::chrono::milliseconds PausedNap{100};
-/// How many looks in a row must see the window at one size before its buffer is taken to be the one that the last
-/// picture was drawn into.
-constexpr int SteadyLooks = 4;
 
 const std::map<SDL_Keycode, EditKey> EditKeys = {
     {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
@@ -185,19 +182,12 @@ float SdlWindow::AwaitFrame() {
 void SdlWindow::Present() { SDL_GL_SwapWindow(handles->window.get()); }
 
 std::uint64_t SdlWindow::BufferName() {
-  // The driver takes the buffer at the first drawing after each picture shown, of the size that the window has on
-  // the display then, and that may change at any moment, before the window's events tell of it. A picture looks before
-  // it is drawn and as it is shown: four looks in a row that see one size span the last picture's first drawing, where
-  // its buffer was taken, and the look as this picture is shown tells whether the size held through its own.
-  glm::ivec2 seen{};
+  glm::ivec2 size{};
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-  eglQuerySurface(display, surface, EGL_WIDTH, &seen.x);
-  eglQuerySurface(display, surface, EGL_HEIGHT, &seen.y);
-  if (seen != bufferSeen) bufferSeen = seen, bufferLooks = 0;
-  // Until then, each look names a buffer of its own.
-  if (++bufferLooks < SteadyLooks) ++bufferName;
-  return bufferName;
+  const bool told = eglQuerySurface(display, surface, EGL_WIDTH, &size.x) == EGL_TRUE &&
+                    eglQuerySurface(display, surface, EGL_HEIGHT, &size.y) == EGL_TRUE;
+  return bufferNames.Look(told ? std::optional{size} : std::nullopt);
 }
 
 void SdlWindow::SetIcon(Picture icon) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Pictures.h"
+#include "platform/desktop/BufferNames.h"
 #include "platform/desktop/DesktopWindow.h"
 
 union SDL_Event;
@@ -55,10 +56,7 @@ class SdlWindow final : public DesktopWindow {
 
   std::unique_ptr<Handles> handles;
   bool keepsPictures = false;
-  /// The size of the window's buffer at the last look, the looks in a row that have seen it so, and the name given.
-  glm::ivec2 bufferSeen{};
-  int bufferLooks = 0;
-  std::uint64_t bufferName = 0;
+  BufferNames bufferNames;
   glm::ivec2 pixels{1};
   glm::vec2 pixelsPerPoint{1};
   Stopwatch::duration framePeriod{};
