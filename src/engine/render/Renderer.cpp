@@ -35,6 +35,12 @@ int HalvingsFor(Vec2i screen) {
   return std::max(static_cast<int>(std::floor(level + 0.5f)), 0);
 }
 
+/// What a target is cleared to, premultiplied as every colour that the GPU takes.
+std::array<float, 4> ClearColor(Color background) {
+  const Color premultiplied = background * background.a;
+  return {premultiplied.r, premultiplied.g, premultiplied.b, background.a};
+}
+
 void Unpremultiply(platform::Picture& picture) {
   for (uint8_t *pixel = picture.rgba.data(), *end = pixel + picture.rgba.size(); pixel != end; pixel += 4) {
     const int alpha = pixel[3];
@@ -79,9 +85,7 @@ bool Renderer::DrawScreen(bool always) {
 }
 
 void Renderer::SubmitScreen(Gpu& gpu, Vec2i size, Color background, std::span<const Gpu::Area> areas) {
-  const Color premultiplied = background * background.a;
-  gpu.Begin(Gpu::TextureId::None, size.x, size.y, {premultiplied.r, premultiplied.g, premultiplied.b, background.a},
-            areas);
+  gpu.Begin(Gpu::TextureId::None, size.x, size.y, ClearColor(background), areas);
   list.Submit(gpu, areas);
 }
 
@@ -163,11 +167,9 @@ void Renderer::ListScene(Vec2 size, const Camera* camera) {
 
 void Renderer::SubmitInto(Texture& target, Vec2i size, Color background) {
   list.Prepare(Textures());
-  const Color premultiplied = background * background.a;
   Gpu& gpu = device.Gpu();
   const Gpu::Area whole{0, 0, size.x, size.y};
-  gpu.Begin(Textures().Upload(target), size.x, size.y,
-            {premultiplied.r, premultiplied.g, premultiplied.b, background.a}, {&whole, 1});
+  gpu.Begin(Textures().Upload(target), size.x, size.y, ClearColor(background), {&whole, 1});
   list.Submit(gpu, {&whole, 1});
   target.MarkDrawnInto();
   Textures().FreeUnused();

@@ -32,7 +32,7 @@ Gpu& HeadlessDevice::Gpu() {
   if (!context) context = std::make_unique<OffscreenContext>();
   context->Activate(window.Size());
   if (!gpu) {
-    // A buffer off the screen is never swapped and keeps what is drawn into it.
+    // A buffer off the screen is never swapped and keeps what is drawn into it, until it is made anew.
     GlGpu::WindowBuffer buffer;
     if (screenKeepsPictures) buffer = [&context = *context] { return context.BufferName(); };
     gpu = std::make_unique<GlGpu>(std::move(buffer));
